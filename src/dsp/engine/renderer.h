@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shared/event.h"
+
+#include <memory>
+#include <span>
+
+namespace tavrin {
+
+struct Shared;
+
+/// The `Engine` as the plug-in sees it, whichever instruction set it was compiled for. No call
+/// allocates, frees, waits or touches a file, and no two may overlap.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Takes what other threads have left in `Shared`: a sample bank, the choice of engine, the
+    /// tuning and imported wavetables. `process` starts with this; a caller of `handle_event`
+    /// does it first, so that the note is played by the instrument that is meant.
+    virtual void catch_up() noexcept = 0;
+
+    virtual void handle_event(const Event& event) noexcept = 0;
+
+    /// Applies the queued events, overwrites both channels (of equal length), and publishes what
+    /// the editor displays.
+    virtual void process(std::span<float> left, std::span<float> right) noexcept = 0;
+};
+
+/// An engine for the widest instructions that this processor has. `shared` must outlive it.
+std::unique_ptr<Renderer> make_engine(Shared& shared, float sample_rate);
+
+// The two builds of the same source that `make_engine` chooses between.
+namespace baseline {
+std::unique_ptr<Renderer> make_engine(Shared& shared, float sample_rate);
+}
+namespace avx2 {
+std::unique_ptr<Renderer> make_engine(Shared& shared, float sample_rate);
+}
+
+} // namespace tavrin

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "params/choices.h"
+
+namespace tavrin {
+
+/// The linear gain of a voice filter at a frequency, for the editor's graph. The ladder's
+/// saturation and the comb's damping and delay limits are left out.
+float response(FilterType type, float cutoff, float resonance, float frequency, float rate);
+
+} // namespace tavrin

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "dsp/core/fast_math.h"
+#include "params/choices.h"
+
+#include <algorithm>
+
+// The basic waves and the phase warps. Phases run from 0 to 1, and `dt` is the phase step per
+// sample, from which the jumps of the saw and the pulse are band-limited.
+
+namespace tavrin {
+
+inline Floats triangle(Floats phase) {
+    const Floats rising = 4 * phase;
+    return select(phase < 0.75F, min(rising, 2 - rising), rising - 4);
+}
+
+/// PolyBLEP: the two samples of correction that round off a jump from -1 to +1 at phase 0.
+inline Floats poly_blep(Floats phase, float dt) {
+    const float samples_per_cycle = 1 / std::max(dt, 1e-20F);
+    const Floats after = max(1 - phase * samples_per_cycle, 0);
+    const Floats before = max(1 - (1 - phase) * samples_per_cycle, 0);
+    return before * before - after * after;
+}
+
+inline Floats saw(Floats phase, float dt) {
+    return (phase + phase - 1) - poly_blep(phase, dt);
+}
+
+/// High for the fraction `width` of the period, and without DC at any width.
+inline Floats pulse(Floats phase, float dt, float width) {
+    const Mask high = phase < width;
+    const Floats since_fall = phase - width + only(high, 1);
+    return select(high, 1, -1) + poly_blep(phase, dt) - poly_blep(since_fall, dt) - (2 * width - 1);
+}
+
+inline Floats wave_sample(Waveform shape, Floats phase, float dt, float pw) {
+    switch (shape) {
+    case Waveform::Sine: return sin_turns(phase);
+    case Waveform::Tri: return triangle(phase);
+    case Waveform::Saw: return saw(phase, dt);
+    default: return pulse(phase, dt, pw);
+    }
+}
+
+/// Amounts up to this leave the phase alone, whatever the warp.
+inline constexpr float MIN_WARP_AMOUNT = 0.0001F;
+
+/// Bends the course of the phase through the period, by an amount from 0 to 1.
+inline Floats warp_phase(Warp warp, float amount, Floats phase) {
+    switch (amount > MIN_WARP_AMOUNT ? warp : Warp::Off) {
+    case Warp::Sync: return frac(phase * (1 + 7 * amount));
+    case Warp::Bend: return exp2(log2(phase) * (1 + 4 * amount));
+    case Warp::Mirror: return phase + (min(2 * phase, 2 - 2 * phase) - phase) * amount;
+    case Warp::Squeeze: {
+        const float knee = 0.5F - 0.47F * amount;
+        return select(phase < knee, phase * (0.5F / knee),
+                      0.5F + (phase - knee) * (0.5F / (1 - knee)));
+    }
+    case Warp::Quantize: {
+        const float steps = (1 - amount) * (1 - amount) * 62 + 2;
+        return floor(phase * steps) / steps;
+    }
+    default: return phase;
+    }
+}
+
+// The same for a single phase, as the editor's previews draw them.
+
+inline float wave_sample(Waveform shape, float phase, float dt, float pw) {
+    return wave_sample(shape, Floats(phase), dt, pw)[0];
+}
+
+inline float warp_phase(Warp warp, float amount, float phase) {
+    return warp_phase(warp, amount, Floats(phase))[0];
+}
+
+} // namespace tavrin

@@ -1,0 +1,89 @@
+#include "util/files.h"
+
+#include "util/text.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace tavrin {
+
+Failure system_failure(int error_number) {
+    return Failure(std::generic_category().message(error_number));
+}
+
+Result<File> open_regular_file(const Path& path) {
+    // Without O_NONBLOCK, merely opening a pipe waits for a writer.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return system_failure(errno);
+    File file(::fdopen(descriptor, "rb"));
+    if (!file) {
+        const int error_number = errno;
+        ::close(descriptor);
+        return system_failure(error_number);
+    }
+
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) return system_failure(errno);
+    if (S_ISDIR(status.st_mode)) return system_failure(EISDIR);
+    if (!S_ISREG(status.st_mode)) return Failure("not a regular file");
+    return file;
+}
+
+Result<std::string> read_file(const Path& path) {
+    const Result<File> file = open_regular_file(path);
+    if (!file) return Failure(file.error());
+
+    std::string bytes;
+    std::array<char, 16384> block{};
+    try {
+        while (const std::size_t size = std::fread(block.data(), 1, block.size(), file->get()))
+            bytes.append(block.data(), size);
+    } catch (const std::bad_alloc&) {
+        return system_failure(ENOMEM);
+    }
+    if (std::ferror(file->get())) return system_failure(errno);
+    return bytes;
+}
+
+Result<std::string> read_text_file(const Path& path) {
+    Result<std::string> bytes = read_file(path);
+    if (bytes && !is_utf8(*bytes)) return Failure("the file is not valid UTF-8 text");
+    return bytes;
+}
+
+std::vector<Path> list_folder(const Path& folder) {
+    std::vector<Path> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error))
+        entries.push_back(entry->path());
+    std::ranges::sort(entries);
+    return entries;
+}
+
+bool path_exists(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+bool is_folder(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+bool has_extension(const Path& path, std::string_view extension) {
+    const std::string dotted = path.extension().native();
+    return !dotted.empty() && equal_ignoring_ascii_case(dotted.substr(1), extension);
+}
+
+std::string display_stem(const Path& path) {
+    return to_valid_utf8(path.stem().native());
+}
+
+} // namespace tavrin
