@@ -7,3 +7,10 @@ find_package(nlohmann_json REQUIRED)
 find_package(tl-expected REQUIRED)
 find_library(UTF8PROC_LIBRARY libutf8proc.a REQUIRED)
 find_path(KISSFFT_INCLUDE_DIR kissfft/kissfft.hh REQUIRED)
+
+find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
+find_library(IMGUI_LIBRARY libimgui.a REQUIRED)
+find_library(STB_LIBRARY libstb.a REQUIRED) # the toolkit's font rasteriser
+add_library(tavrin_imgui INTERFACE)
+target_include_directories(tavrin_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR})
+target_link_libraries(tavrin_imgui INTERFACE ${IMGUI_LIBRARY} ${STB_LIBRARY} ${CMAKE_DL_LIBS})
