@@ -3,6 +3,7 @@
 #include "params/sections.h"
 #include "params/values.h"
 #include "shared/bank_channel.h"
+#include "shared/env_stage.h"
 #include "shared/event_channel.h"
 #include "shared/relaxed.h"
 #include "shared/scope_ring.h"
@@ -16,8 +17,6 @@ namespace tavrin {
 
 struct Scale;
 struct Wavetable;
-
-enum class EnvStage : std::uint8_t { Idle, Attack, Decay, Sustain, Release };
 
 struct EnvelopeDisplay {
     Relaxed<EnvStage> stage;

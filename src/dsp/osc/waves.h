@@ -3,8 +3,6 @@
 #include "dsp/core/fast_math.h"
 #include "params/choices.h"
 
-#include <algorithm>
-
 // The basic waves and the phase warps. Phases run from 0 to 1, and `dt` is the phase step per
 // sample, from which the jumps of the saw and the pulse are band-limited.
 
@@ -16,25 +14,25 @@ inline Floats triangle(Floats phase) {
 }
 
 /// PolyBLEP: the two samples of correction that round off a jump from -1 to +1 at phase 0.
-inline Floats poly_blep(Floats phase, float dt) {
-    const float samples_per_cycle = 1 / std::max(dt, 1e-20F);
+inline Floats poly_blep(Floats phase, Floats dt) {
+    const Floats samples_per_cycle = 1 / max(dt, 1e-20F);
     const Floats after = max(1 - phase * samples_per_cycle, 0);
     const Floats before = max(1 - (1 - phase) * samples_per_cycle, 0);
     return before * before - after * after;
 }
 
-inline Floats saw(Floats phase, float dt) {
+inline Floats saw(Floats phase, Floats dt) {
     return (phase + phase - 1) - poly_blep(phase, dt);
 }
 
 /// High for the fraction `width` of the period, and without DC at any width.
-inline Floats pulse(Floats phase, float dt, float width) {
+inline Floats pulse(Floats phase, Floats dt, float width) {
     const Mask high = phase < width;
     const Floats since_fall = phase - width + only(high, 1);
     return select(high, 1, -1) + poly_blep(phase, dt) - poly_blep(since_fall, dt) - (2 * width - 1);
 }
 
-inline Floats wave_sample(Waveform shape, Floats phase, float dt, float pw) {
+inline Floats wave_sample(Waveform shape, Floats phase, Floats dt, float pw) {
     switch (shape) {
     case Waveform::Sine: return sin_turns(phase);
     case Waveform::Tri: return triangle(phase);

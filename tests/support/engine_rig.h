@@ -1,0 +1,68 @@
+#pragma once
+
+#include "dsp/engine/renderer.h"
+#include "shared/shared.h"
+#include "support/measure.h"
+
+#include <vector>
+
+namespace tavrin::test {
+
+/// A row and its value, which may be given as a number or as the enumerator of a choice.
+struct Setting {
+    template <class Value>
+    Setting(ParamId id, Value plain) : row(id), value(static_cast<float>(plain)) {}
+
+    ParamId row;
+    float value;
+};
+
+struct Stereo {
+    std::vector<float> left, right;
+};
+
+/// An engine to play and listen to, without a host.
+class EngineRig {
+public:
+    static constexpr float RATE = 48000;
+    using Factory = std::unique_ptr<Renderer> (*)(Shared&, float);
+
+    explicit EngineRig(const std::vector<Setting>& settings = {}, float rate = RATE,
+                       Factory factory = make_engine)
+        : rate_(rate) {
+        set(settings);
+        engine_ = factory(shared, rate);
+    }
+
+    void set(const std::vector<Setting>& settings) {
+        for (const Setting& setting : settings) shared.set_plain(setting.row, setting.value);
+    }
+
+    void send(const Event& event) {
+        shared.track_keys(event);
+        engine_->catch_up();
+        engine_->handle_event(event);
+    }
+
+    void press(Note note, float velocity = 1) { send(Event::note_on(note, velocity)); }
+    void lift(Note note) { send(Event::note_off(note)); }
+    void pedal(bool down) { send(Event::sustain(down)); }
+
+    Stereo render_frames(std::size_t frames) {
+        Stereo out{std::vector<float>(frames), std::vector<float>(frames)};
+        engine_->process(out.left, out.right);
+        return out;
+    }
+
+    Stereo render(double seconds) {
+        return render_frames(static_cast<std::size_t>(seconds * static_cast<double>(rate_)));
+    }
+
+    Shared shared;
+
+private:
+    float rate_;
+    std::unique_ptr<Renderer> engine_;
+};
+
+} // namespace tavrin::test
