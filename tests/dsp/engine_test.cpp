@@ -1,0 +1,89 @@
+#include "bare_synth.h"
+#include "dsp/tuning/scala.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tavrin::test {
+namespace {
+
+using namespace param;
+
+/// Random settings and playing, the same for the same seed.
+std::vector<float> improvise(unsigned seed, EngineRig::Factory factory) {
+    std::mt19937 random(seed);
+    const auto unit = [&] { return static_cast<float>(random() % 1001) / 1000; };
+    std::vector<Setting> settings;
+    for (const ParamInfo& info : PARAMS)
+        if (random() % 2 == 0) settings.emplace_back(info.row, info.from_norm(unit()));
+    settings.emplace_back(engine, seed % 4 == 0 ? EngineKind::ModeledPiano : EngineKind::Synth);
+
+    EngineRig rig(settings, 44100, factory);
+    std::vector<float> sound;
+    for (int block = 0; block < 40; ++block) {
+        const auto key = static_cast<Note>(36 + random() % 48);
+        block % 3 == 2 ? rig.lift(key) : rig.press(key, unit());
+        rig.send(Event::pitch_bend(unit() - 0.5F));
+        const Stereo out = rig.render_frames(1 + random() % 300);
+        sound.insert(sound.end(), out.left.begin(), out.left.end());
+        sound.insert(sound.end(), out.right.begin(), out.right.end());
+    }
+    return sound;
+}
+
+TEST(Engine, RendersTheSameSamplesOnEveryProcessor) {
+    if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "this processor has only the baseline";
+    for (unsigned seed = 0; seed < 60; ++seed)
+        ASSERT_EQ(improvise(seed, baseline::make_engine), improvise(seed, avx2::make_engine))
+            << seed;
+}
+
+TEST(Engine, NoScaleMakesTheOutputNonFinite) {
+    for (const char* degrees :
+         {"3.0e38\n-3.0e38", "-3.0e38\n3.0e38", "1e-300\n1e300", "0.0\n9600.0"}) {
+        for (const EngineKind kind : {EngineKind::Synth, EngineKind::ModeledPiano}) {
+            EngineRig rig({{engine, kind},
+                           {tuning, TuningSystem::ScalaFile},
+                           {glide, 0.01},
+                           {key_track, 1},
+                           {osc1_uni, 7},
+                           {osc2_wave, Waveform::Wavetable},
+                           {osc2_level, 1},
+                           {osc2_oct, 3},
+                           {sub_level, 1}});
+            rig.shared.set_scala(
+                std::make_shared<Scale>(*parse_scl(std::string("wild\n2\n") + degrees)));
+            for (const int key : {0, 59, 60, 61, 62, 127}) rig.press(static_cast<Note>(key));
+            EXPECT_LE(peak(rig.render(0.1).left), 1) << degrees;
+        }
+    }
+}
+
+TEST(Engine, PlaysQueuedEventsAndShowsWhatItPlayed) {
+    BareSynth synth({{tuning, TuningSystem::BayatiQuarter}});
+    synth.shared.scope.clear();
+    synth.shared.events.send(Event::note_on(60, 1));
+    synth.shared.events.send(Event::mod_wheel(0.25F));
+    const Stereo sound = synth.render_frames(37);
+
+    std::vector<float> scope(100);
+    scope.resize(synth.shared.scope.try_read(scope));
+    EXPECT_EQ(scope, sound.left);
+    EXPECT_GT(peak(sound.right), 0);
+    EXPECT_EQ(double{synth.shared.peak[1].load()}, peak(sound.right));
+    EXPECT_EQ(synth.shared.mod_wheel.load(), 0.25F);
+    EXPECT_EQ(synth.shared.tuning_offsets[62].load(), -0.5F);
+}
+
+TEST(Engine, AChangeOfEngineLetsNotesRingOut) {
+    BareSynth synth({{a_release, 0.5}});
+    synth.press(60);
+    synth.render(0.1);
+    synth.set({{engine, EngineKind::Sampler}});
+    EXPECT_GT(peak(synth.render(0.5).left), UNIT / 2);
+    EXPECT_EQ(peak(synth.listen()), 0);
+}
+
+} // namespace
+} // namespace tavrin::test
