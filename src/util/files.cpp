@@ -9,9 +9,24 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <system_error>
 
 namespace tavrin {
+namespace {
+
+/// A name in the same folder, since a rename is atomic only within one file system.
+Path temporary_beside(const Path& path) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return path.parent_path() / (".saving-" + std::to_string(now));
+}
+
+bool write_to_disk(std::FILE* file, std::string_view bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
+           std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+}
+
+} // namespace
 
 Failure system_failure(int error_number) {
     return Failure(std::generic_category().message(error_number));
@@ -55,6 +70,27 @@ Result<std::string> read_text_file(const Path& path) {
     Result<std::string> bytes = read_file(path);
     if (bytes && !is_utf8(*bytes)) return Failure("the file is not valid UTF-8 text");
     return bytes;
+}
+
+Result<void> write_file(const Path& path, std::string_view bytes) {
+    std::error_code error;
+    const Path target = std::filesystem::weakly_canonical(path, error);
+    if (error) return Failure(error.message());
+    struct stat old {};
+    const bool replaces = ::stat(target.c_str(), &old) == 0;
+    // A rename would pay no heed to the old file's write protection.
+    if (replaces && ::access(target.c_str(), W_OK) != 0) return system_failure(errno);
+
+    const Path temporary = temporary_beside(target);
+    const File file(std::fopen(temporary.c_str(), "wbxe"));
+    if (!file) return system_failure(errno);
+    if (replaces) ::fchmod(::fileno(file.get()), old.st_mode & ACCESSPERMS);
+    if (write_to_disk(file.get(), bytes) && ::rename(temporary.c_str(), target.c_str()) == 0)
+        return {};
+
+    const int error_number = errno;
+    ::unlink(temporary.c_str());
+    return system_failure(error_number);
 }
 
 std::vector<Path> list_folder(const Path& folder) {

@@ -32,6 +32,10 @@ Result<std::string> read_file(const Path& path);
 /// As `read_file`, and fails unless the bytes are UTF-8.
 Result<std::string> read_text_file(const Path& path);
 
+/// Creates or replaces a file, all or nothing: after a failure, or a power cut, the old contents
+/// are still there. A link is followed, and a file keeps its permissions.
+Result<void> write_file(const Path& path, std::string_view bytes);
+
 /// The entries of a folder, sorted by the bytes of their names; none if it cannot be read.
 std::vector<Path> list_folder(const Path& folder);
 

@@ -3,6 +3,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tavrin {
 namespace {
@@ -61,6 +62,36 @@ std::size_t leading_valid(std::string_view bytes) {
     return leading_run(bytes, [](auto code) { return code != INVALID; });
 }
 
+bool is_cased(utf8proc_int32_t code) {
+    return code != INVALID && utf8proc_tolower(code) != utf8proc_toupper(code);
+}
+
+/// Many scripts write their vowels as marks, which Unicode counts as letters. utf8proc lacks that
+/// property, but the combining class tells them from accents, which are classed by position alone.
+bool is_vowel_sign(const utf8proc_property_t& mark) {
+    const int combining_class = mark.combining_class;
+    return !mark.ignorable &&
+           (combining_class == 0 || (combining_class >= 10 && combining_class < 200));
+}
+
+bool is_alphanumeric(utf8proc_int32_t code) {
+    if (code == INVALID) return false;
+    const auto category = utf8proc_category(code);
+    if (category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC)
+        return is_vowel_sign(*utf8proc_get_property(code));
+    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_LO) ||
+           (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_NO) || is_cased(code);
+}
+
+std::string lower_case_of(utf8proc_int32_t code, bool ends_word) {
+    if (code == INVALID) return std::string(REPLACEMENT_CHARACTER);
+    if (code == U'İ') return "i\u0307";
+    if (code == U'Σ' && ends_word) return "ς";
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    const auto size = utf8proc_encode_char(utf8proc_tolower(code), bytes.data());
+    return {bytes.begin(), bytes.begin() + size};
+}
+
 char lower(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
 }
@@ -109,6 +140,32 @@ std::vector<std::string_view> split_lines(std::string_view text) {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::string to_lower(std::string_view text) {
+    std::string lowered;
+    bool in_word = false;
+    while (!text.empty()) {
+        const Character next = first_character(text);
+        text.remove_prefix(next.size);
+        const bool word_goes_on = !text.empty() && is_cased(first_character(text).code);
+        lowered += lower_case_of(next.code, in_word && !word_goes_on);
+        in_word = is_cased(next.code);
+    }
+    return lowered;
+}
+
+std::string keep_alphanumeric(std::string_view text, std::string_view also_kept, char replacement) {
+    std::string kept;
+    while (!text.empty()) {
+        const Character next = first_character(text);
+        if (is_alphanumeric(next.code) || also_kept.find(text.front()) != std::string_view::npos)
+            kept += text.substr(0, next.size);
+        else
+            kept += replacement;
+        text.remove_prefix(next.size);
+    }
+    return kept;
 }
 
 std::string ascii_lower(std::string_view text) {

@@ -24,6 +24,13 @@ std::string_view first_word(std::string_view text);
 /// Splits at line feeds, dropping a carriage return before one. A final line feed starts no line.
 std::vector<std::string_view> split_lines(std::string_view text);
 
+/// Unicode's lower case, for sorting and searching names.
+std::string to_lower(std::string_view text);
+
+/// The text with every character that is neither a letter nor a number, in any script, nor one of
+/// the ASCII characters in `also_kept`, turned into `replacement`.
+std::string keep_alphanumeric(std::string_view text, std::string_view also_kept, char replacement);
+
 std::string ascii_lower(std::string_view text);
 bool equal_ignoring_ascii_case(std::string_view a, std::string_view b);
 

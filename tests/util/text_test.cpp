@@ -21,6 +21,13 @@ TEST(Text, WhiteSpaceIsUnicode) {
     EXPECT_THAT(split_lines("a\r\n\nb\n"), testing::ElementsAre("a", "", "b"));
 }
 
+TEST(Text, LowerCaseIsUnicode) {
+    EXPECT_EQ(to_lower("UŞŞAK · Hüseyni ¼ ГАЙДА"), "uşşak · hüseyni ¼ гайда");
+    EXPECT_EQ(to_lower("İI"), "i\u0307i");
+    EXPECT_EQ(to_lower("ΣΥΡΤΟΣ Σ"), "συρτος σ");
+    EXPECT_EQ(to_lower("A\xFF"), "a\uFFFD");
+}
+
 TEST(Text, ANumberIsTheWholeText) {
     EXPECT_EQ(parse_number<float>("+1.5"), 1.5F);
     EXPECT_EQ(parse_number<int>("-7"), -7);
