@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presets/patch.h"
+
+#include <string_view>
+
+namespace tavrin::factory {
+
+using namespace param;
+
+/// A factory preset as its table gives it.
+struct Entry {
+    int number; ///< Its place in the whole bank, which the previous and next buttons step through.
+    std::string_view name;
+    std::string_view sample_set;
+    Patch patch;
+};
+
+inline constexpr std::string_view NO_SAMPLES;
+
+} // namespace tavrin::factory

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "presets/preset.h"
+
+#include <vector>
+
+namespace tavrin {
+
+/// The built-in presets in display order, "Init" first. Their tables are in `factory/`.
+std::vector<Preset> factory_presets();
+
+} // namespace tavrin
