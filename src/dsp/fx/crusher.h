@@ -1,0 +1,18 @@
+#pragma once
+
+#include "dsp/core/block.h"
+#include "params/values.h"
+
+namespace tavrin {
+
+/// Lowers the sample rate by holding frames, and the resolution by rounding them.
+class Crusher {
+public:
+    void process(Chunk& chunk, const ParamValues& p);
+
+private:
+    Frame held_{};
+    float counter_ = 0;
+};
+
+} // namespace tavrin

@@ -1,0 +1,40 @@
+#include "dsp/fx/effect_chain.h"
+
+#include "params/sections.h"
+
+#include <tuple>
+
+namespace tavrin {
+
+EffectChain::EffectChain(float sample_rate)
+    : drive_(sample_rate), chorus_(sample_rate), phaser_(sample_rate), flanger_(sample_rate),
+      delay_(sample_rate), reverb_(sample_rate), eq_(sample_rate), comp_(sample_rate),
+      ott_(sample_rate) {}
+
+void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
+    const auto slots_changed = [&](auto... rows) { return slots_.changed(p[rows]...); };
+    if (std::apply(slots_changed, FX_SLOT_ROWS)) order_ = fx_order(p);
+    for (const FxKind kind : order_)
+        if (p.is_on(FX_ON_ROWS[static_cast<std::size_t>(kind)])) apply(kind, chunk, p, tempo);
+    master_.process(chunk, p);
+
+    comp_gain_db_ = p.is_on(param::comp_on) ? comp_.gain_db() : 0;
+    ott_gain_db_ = p.is_on(param::ott_on) ? ott_.band_gain() : decltype(ott_gain_db_){};
+}
+
+void EffectChain::apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo) {
+    switch (kind) {
+    case FxKind::Drive: return drive_.process(chunk, p);
+    case FxKind::Chorus: return chorus_.process(chunk, p);
+    case FxKind::Phaser: return phaser_.process(chunk, p);
+    case FxKind::Flanger: return flanger_.process(chunk, p);
+    case FxKind::Crusher: return crusher_.process(chunk, p);
+    case FxKind::Delay: return delay_.process(chunk, p, tempo);
+    case FxKind::Reverb: return reverb_.process(chunk, p);
+    case FxKind::Eq: return eq_.process(chunk, p);
+    case FxKind::Comp: return comp_.process(chunk, p);
+    case FxKind::Ott: return ott_.process(chunk, p);
+    }
+}
+
+} // namespace tavrin

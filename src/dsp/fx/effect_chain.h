@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dsp/fx/chorus.h"
+#include "dsp/fx/comp.h"
+#include "dsp/fx/crusher.h"
+#include "dsp/fx/delay.h"
+#include "dsp/fx/drive.h"
+#include "dsp/fx/eq.h"
+#include "dsp/fx/flanger.h"
+#include "dsp/fx/master.h"
+#include "dsp/fx/ott.h"
+#include "dsp/fx/phaser.h"
+#include "dsp/fx/reverb.h"
+
+namespace tavrin {
+
+/// The ten effects in the user's order, then the master stage. An effect that is off is frozen,
+/// not cleared: its tail resumes when it is switched on again. Only construction allocates.
+class EffectChain {
+public:
+    explicit EffectChain(float sample_rate);
+
+    /// `tempo` is in beats a minute, and positive.
+    void process(Chunk& chunk, const ParamValues& p, float tempo);
+
+    /// For the meters, as of the last chunk; 0 while the effect is off.
+    float comp_gain_db() const { return comp_gain_db_; }
+    std::array<float, Ott::BAND_COUNT> ott_gain_db() const { return ott_gain_db_; }
+
+private:
+    void apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo);
+
+    Drive drive_;
+    Chorus chorus_;
+    Phaser phaser_;
+    Flanger flanger_;
+    Crusher crusher_;
+    Delay delay_;
+    FdnReverb reverb_;
+    Eq3 eq_;
+    Comp comp_;
+    Ott ott_;
+    Master master_;
+
+    Watched<FX_COUNT> slots_;
+    std::array<FxKind, FX_COUNT> order_{};
+    float comp_gain_db_ = 0;
+    std::array<float, Ott::BAND_COUNT> ott_gain_db_{};
+};
+
+} // namespace tavrin

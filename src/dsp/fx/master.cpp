@@ -1,0 +1,36 @@
+#include "dsp/fx/master.h"
+
+#include "dsp/core/block.h"
+#include "dsp/core/fast_math.h"
+
+#include <cmath>
+
+namespace tavrin {
+namespace {
+
+constexpr float MUTE_DB = -59.9F;
+constexpr float KNEE = 0.8F;
+constexpr float HEADROOM = 0.2F;
+
+/// Transparent below the knee, from where it bends smoothly towards ±1.
+inline Floats soft_clip(Floats y) {
+    const Mask below_knee = abs(y) < KNEE;
+    if (!(~below_knee).any()) return y;
+    const Floats bent = KNEE + HEADROOM * tanh((abs(y) - KNEE) / HEADROOM);
+    return select(below_knee, y, select(y < 0, -bent, bent));
+}
+
+} // namespace
+
+void Master::process(Chunk& chunk, const ParamValues& p) {
+    if (const float volume = p[param::volume]; volume_.changed(volume))
+        target_ = volume <= MUTE_DB ? 0 : std::pow(10.0F, volume / 20);
+
+    for_each_block(chunk, [&](Block& block) {
+        const Floats gain = master_gain_.advance(target_, block.frames);
+        block.left = soft_clip(block.left * gain);
+        block.right = soft_clip(block.right * gain);
+    });
+}
+
+} // namespace tavrin
