@@ -39,7 +39,7 @@ Engine::Engine(Shared& shared, float sample_rate)
     : shared_(shared), sample_rate_(sample_rate), params_(shared.snapshot(), sample_rate),
       patch_(p_, {}, p_[param::tempo], sample_rate), arp_on_(p_.is_on(param::arp_on)),
       arp_latch_(p_.is_on(param::arp_latch)), kind_(chosen_kind()),
-      synth_(p_, tuning_, sample_rate) {
+      synth_(p_, tuning_, sample_rate), effects_(sample_rate) {
     shared_.sample_rate.store(sample_rate);
 }
 
@@ -119,6 +119,7 @@ void Engine::render_chunk(Chunk& chunk) {
     update_patch();
     run_arp(chunk.frames);
     synth_.render(patch_, performance_, chunk);
+    effects_.process(chunk, p_, tempo_);
 }
 
 void Engine::publish(Clock::time_point start, std::size_t frames) {
@@ -128,6 +129,9 @@ void Engine::publish(Clock::time_point start, std::size_t frames) {
     shared_.arp_step.store(arp_.pattern_pos());
     shared_.arp_length.store(arp_on_ ? arp_.pattern_len() : 0);
     synth_.publish(patch_, shared_);
+    shared_.comp_gain_db.store(effects_.comp_gain_db());
+    for (std::size_t band = 0; band < Ott::BAND_COUNT; ++band)
+        shared_.ott_gain_db[band].store(effects_.ott_gain_db()[band]);
 
     const float spent = std::chrono::duration<float>(Clock::now() - start).count();
     const float available =

@@ -3,6 +3,7 @@
 #include "dsp/arp/arp.h"
 #include "dsp/engine/renderer.h"
 #include "dsp/engine/smoothed_params.h"
+#include "dsp/fx/effect_chain.h"
 #include "dsp/synth/synth.h"
 #include "shared/shared.h"
 
@@ -76,6 +77,8 @@ private:
 
     EngineKind kind_; ///< Gets the notes. All three keep rendering, so earlier notes ring out.
     Synth synth_;
+
+    EffectChain effects_;
 };
 
 } // namespace tavrin
