@@ -8,6 +8,10 @@ find_package(tl-expected REQUIRED)
 find_library(UTF8PROC_LIBRARY libutf8proc.a REQUIRED)
 find_path(KISSFFT_INCLUDE_DIR kissfft/kissfft.hh REQUIRED)
 
+# The declarations of CLAP (clap/) and of VST3 (travesty/). No code of that package is used.
+find_path(PLUGIN_INTERFACES_INCLUDE_DIR travesty/factory.h
+    PATHS /usr/share/dpf/distrho/src REQUIRED)
+
 find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
 find_library(IMGUI_LIBRARY libimgui.a REQUIRED)
 find_library(STB_LIBRARY libstb.a REQUIRED) # the toolkit's font rasteriser

@@ -18,3 +18,24 @@ function(tavrin_test name)
         TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
         PROPERTIES LABELS ${arg_LABEL})
 endfunction()
+
+# tavrin_module(NAME FILE path SOURCES ...): the plug-in for one host interface, as the target
+# tavrin_NAME and the given file of the build folder. It exports what its exports.map names.
+function(tavrin_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE" "SOURCES")
+    cmake_path(GET arg_FILE PARENT_PATH folder)
+    cmake_path(GET arg_FILE FILENAME file)
+    set(exports ${CMAKE_CURRENT_SOURCE_DIR}/exports.map)
+
+    add_library(tavrin_${name} MODULE ${arg_SOURCES})
+    target_link_libraries(tavrin_${name} PRIVATE tavrin_plugin)
+    target_include_directories(tavrin_${name} SYSTEM PRIVATE ${PLUGIN_INTERFACES_INCLUDE_DIR})
+    target_link_options(tavrin_${name} PRIVATE
+        LINKER:--version-script=${exports},--exclude-libs,ALL,--as-needed
+        $<$<NOT:$<BOOL:${TAVRIN_SANITIZE}>>:LINKER:--no-undefined>
+        LINKER:-z,now) # or the audio thread's first call of a function would have to look it up
+    set_target_properties(tavrin_${name} PROPERTIES
+        PREFIX "" OUTPUT_NAME ${file} SUFFIX ""
+        LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${folder}
+        LINK_DEPENDS ${exports})
+endfunction()

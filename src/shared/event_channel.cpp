@@ -10,8 +10,8 @@ EventChannel::EventChannel() : queue_(std::make_unique<Queue>()) {}
 
 EventChannel::~EventChannel() = default;
 
-void EventChannel::send(const Event& event) {
-    queue_->bounded_push(event);
+bool EventChannel::send(const Event& event) {
+    return queue_->bounded_push(event);
 }
 
 std::optional<Event> EventChannel::try_receive() {

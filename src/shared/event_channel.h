@@ -15,8 +15,8 @@ public:
     EventChannel();
     ~EventChannel();
 
-    /// Any thread. A full channel drops the event: no engine is rendering anyway.
-    void send(const Event& event);
+    /// Any thread. A full channel drops the event and gives false: no engine is rendering anyway.
+    bool send(const Event& event);
 
     std::optional<Event> try_receive();
 

@@ -23,4 +23,10 @@ Int round_to(Float value) {
     return saturate<Int>(std::round(value));
 }
 
+/// Whether the value is above zero and finite, and stays so when narrowed to a float.
+constexpr bool is_positive_float(double value) {
+    return value >= static_cast<double>(std::numeric_limits<float>::min()) &&
+           value <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 } // namespace tavrin

@@ -1,0 +1,112 @@
+#include "clap/instance.h"
+
+#include "clap/parameters.h"
+#include "clap/ports.h"
+#include "clap/process.h"
+#include "plugin/identity.h"
+
+#include <clap/ext/latency.h>
+#include <clap/ext/state.h>
+
+#include <string_view>
+#include <utility>
+
+namespace tavrin::clap {
+namespace {
+
+bool save(const clap_plugin* record, const clap_ostream* stream) {
+    return stream && Instance::of(record).plugin.save_state([stream](std::span<const char> bytes) {
+        return stream->write(stream, bytes.data(), bytes.size());
+    });
+}
+
+bool load(const clap_plugin* record, const clap_istream* stream) {
+    Instance& self = Instance::of(record);
+    const auto read = [stream](std::span<char> bytes) {
+        return stream->read(stream, bytes.data(), bytes.size());
+    };
+    if (!stream || !self.plugin.load_state(read)) return false;
+    if (self.host_params) self.host_params->rescan(&self.host, CLAP_PARAM_RESCAN_VALUES);
+    return true;
+}
+
+constexpr clap_plugin_state STATE{.save = save, .load = load};
+
+constexpr clap_plugin_latency LATENCY{.get = [](const clap_plugin*) { return 0U; }};
+
+constexpr TailExtension TAIL{.get = [](const clap_plugin*) { return identity::TAIL_FRAMES; }};
+
+// An offline render is the same as a live one.
+constexpr RenderExtension RENDER{
+    .has_hard_realtime_requirement = [](const clap_plugin*) { return false; },
+    .set = [](const clap_plugin*, std::int32_t) { return true; },
+};
+
+constexpr RemoteControlsExtension REMOTE_CONTROLS{
+    .count = [](const clap_plugin*) { return 0U; },
+    .get = [](const clap_plugin*, std::uint32_t, void*) { return false; },
+};
+
+constexpr std::pair<std::string_view, const void*> EXTENSIONS[] = {
+    {CLAP_EXT_AUDIO_PORTS, &AUDIO_PORTS}, {PortsConfigExtension::ID, &PORTS_CONFIG},
+    {CLAP_EXT_LATENCY, &LATENCY},         {CLAP_EXT_NOTE_PORTS, &NOTE_PORTS},
+    {CLAP_EXT_PARAMS, &PARAMETERS},       {RemoteControlsExtension::ID, &REMOTE_CONTROLS},
+    {RenderExtension::ID, &RENDER},       {CLAP_EXT_STATE, &STATE},
+    {TailExtension::ID, &TAIL},
+};
+
+const void* get_extension(const clap_plugin*, const char* wanted) {
+    if (!wanted) return nullptr;
+    for (const auto& [id, extension] : EXTENSIONS)
+        if (id == wanted) return extension;
+    return nullptr;
+}
+
+bool init(const clap_plugin* record) {
+    Instance& self = Instance::of(record);
+    self.host_params = self.host_extension<clap_host_params>(CLAP_EXT_PARAMS);
+    return true;
+}
+
+void destroy(const clap_plugin* record) {
+    delete &Instance::of(record);
+}
+
+bool activate(const clap_plugin* record, double sample_rate, std::uint32_t, std::uint32_t) {
+    return Instance::of(record).plugin.initialize(sample_rate);
+}
+
+void reset(const clap_plugin* record) {
+    Instance::of(record).plugin.reset();
+}
+
+bool start_processing(const clap_plugin* record) {
+    reset(record);
+    return true;
+}
+
+void do_nothing(const clap_plugin*) {}
+
+void send_gesture(Instance& self, ParamId row) {
+    self.gestures.add(row);
+    if (self.host_params) self.host_params->request_flush(&self.host);
+}
+
+} // namespace
+
+Instance::Instance(const clap_plugin_descriptor& descriptor, const clap_host& owner)
+    : record{.desc = &descriptor,
+             .plugin_data = this,
+             .init = init,
+             .destroy = destroy,
+             .activate = activate,
+             .deactivate = do_nothing,
+             .start_processing = start_processing,
+             .stop_processing = do_nothing,
+             .reset = reset,
+             .process = process,
+             .get_extension = get_extension,
+             .on_main_thread = do_nothing},
+      host(owner), plugin([this](ParamId row) { send_gesture(*this, row); }) {}
+
+} // namespace tavrin::clap

@@ -1,0 +1,15 @@
+#include "plugin/guard.h"
+
+#include "plugin/identity.h"
+
+#include <cstdio>
+
+namespace tavrin {
+
+void log_error(std::string_view message) noexcept {
+    // Builds no string: the failure may be that memory has run out.
+    std::fprintf(stderr, "%s: %.*s\n", identity::NAME, static_cast<int>(message.size()),
+                 message.data());
+}
+
+} // namespace tavrin

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "plugin/host_state.h"
+#include "shared/relaxed.h"
+
+#include <array>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace tavrin {
+
+struct Shared;
+
+/// The parameters as the host knows them, and the editor's text that is saved with them.
+///
+/// A value from the host goes on into `Shared.values` only when it changes. So a value that the
+/// editor has put there stays until the editor reports it, or the host really moves the row.
+class TavrinParams {
+public:
+    /// Sends the host one gesture (begin, set, end) with the row's present value.
+    using GestureSender = std::function<void(ParamId)>;
+
+    TavrinParams(Shared& shared, GestureSender send_gesture);
+
+    // For any thread: these neither wait nor allocate.
+
+    float plain(ParamId row) const { return values_[row].load(); }
+    double normalized(ParamId row) const;
+
+    /// Takes a value on the host's 0..1 scale. NaN is ignored. So is the echo of the present
+    /// value, which would otherwise come back from the host's floats a few bits off.
+    void set_normalized(ParamId row, double norm);
+
+    /// Makes all of `Shared.values` the host's.
+    void overwrite_shared() const;
+
+    // For the editor, on the host's GUI thread.
+
+    /// Tells the host of a value that the editor has put into `Shared.values`.
+    void report_edit(ParamId row, float value);
+
+    /// The text that the host has restored since the last call, if it has.
+    std::optional<std::string> take_restored_ui_state();
+
+    /// Ignored while a restored text waits to be taken: the editor's choices are older than it.
+    void set_ui_state(std::string text);
+
+    // For any thread but the audio thread.
+
+    std::string ui_state() const;
+    HostState save() const;
+    void restore(const HostState& state);
+
+private:
+    void set_plain(ParamId row, float value);
+    void publish(ParamId row) const;
+
+    Shared& shared_;
+    GestureSender send_gesture_;
+    std::array<Relaxed<float>, PARAM_COUNT> values_;
+
+    mutable std::mutex ui_state_mutex_;
+    std::string ui_state_;
+    bool ui_state_restored_ = false;
+};
+
+} // namespace tavrin

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dsp/engine/renderer.h"
+#include "plugin/tavrin_params.h"
+#include "shared/shared.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+
+namespace tavrin {
+
+/// One instance of the instrument, whichever interface the host speaks. It is played through
+/// `AudioBlock`.
+class TavrinPlugin {
+public:
+    explicit TavrinPlugin(TavrinParams::GestureSender send_gesture);
+
+    Shared& shared() { return shared_; }
+    TavrinParams& params() { return params_; }
+
+    // Not for the audio thread. These throw nothing; a failure is logged, and gives false.
+
+    /// Activation: a new engine replaces the last. Refuses a rate that is not a positive number.
+    bool initialize(double sample_rate) noexcept;
+
+    bool save_state(const StreamWriter& write) const noexcept;
+
+    /// Activates anew if it has been active before. A malformed state changes nothing.
+    bool load_state(const StreamReader& read) noexcept;
+
+    /// Releases every note. Never waits.
+    void reset() noexcept;
+
+private:
+    friend class AudioBlock;
+
+    void start_engine(float sample_rate);
+    void play(const Event& event);
+    void postpone(const Event& event);
+    void play_postponed();
+
+    Shared shared_;
+    TavrinParams params_;
+
+    /// Guards the engine and its rate. The audio thread only ever tries it.
+    std::mutex engine_mutex_;
+    std::unique_ptr<Renderer> engine_;
+    float sample_rate_ = 0;
+
+    /// The host's events from the blocks that found the engine taken.
+    EventChannel postponed_;
+    std::atomic<bool> postponed_overflowed_ = false;
+};
+
+} // namespace tavrin

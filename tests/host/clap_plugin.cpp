@@ -1,0 +1,251 @@
+#include "host/clap_plugin.h"
+
+#include "host/memory_stream.h"
+
+#include <clap/ext/state.h>
+#include <clap/plugin-factory.h>
+
+#include <algorithm>
+
+namespace tavrin::host {
+namespace {
+
+using Events = std::span<const ClapPlugin::Event>;
+
+ClapPlugin& owner(const clap_host* host) {
+    return *static_cast<ClapPlugin*>(host->host_data);
+}
+
+clap_input_events input_list(Events& events) {
+    return {
+        .ctx = &events,
+        .size =
+            [](const clap_input_events* list) {
+                return static_cast<std::uint32_t>(static_cast<Events*>(list->ctx)->size());
+            },
+        .get =
+            [](const clap_input_events* list, std::uint32_t index) {
+                return &(*static_cast<Events*>(list->ctx))[index].header;
+            },
+    };
+}
+
+template <class ClapEvent>
+ClapEvent stamped(std::size_t frame, std::uint16_t type, ClapEvent event) {
+    event.header = {.size = sizeof event, .time = static_cast<std::uint32_t>(frame), .type = type};
+    return event;
+}
+
+clap_event_note note(int key, double velocity) {
+    return {.note_id = -1, .key = static_cast<std::int16_t>(key), .velocity = velocity};
+}
+
+} // namespace
+
+ClapPlugin::ClapPlugin(const Path& path)
+    : library_(path), entry_(*library_.symbol<const clap_plugin_entry>("clap_entry")),
+      host_{.clap_version = CLAP_VERSION,
+            .host_data = this,
+            .name = "Tavrin test host",
+            .vendor = "",
+            .url = "",
+            .version = "1",
+            .get_extension = host_extension,
+            .request_restart = [](const clap_host*) {},
+            .request_process = [](const clap_host*) {},
+            .request_callback = [](const clap_host*) {}} {
+    require(entry_.init(path.c_str()), "the CLAP entry refused to start");
+    const auto* factory =
+        static_cast<const clap_plugin_factory*>(entry_.get_factory(CLAP_PLUGIN_FACTORY_ID));
+    require(factory && factory->get_plugin_count(factory) > 0, "the file holds no plug-in");
+    plugin_ =
+        factory->create_plugin(factory, &host_, factory->get_plugin_descriptor(factory, 0)->id);
+    require(plugin_ && plugin_->init(plugin_), "the plug-in could not be created");
+
+    params_ = &extension<clap_plugin_params>(CLAP_EXT_PARAMS);
+    list_parameters();
+    events_.reserve(RESERVED_MESSAGES);
+    gestures_.reserve(RESERVED_MESSAGES);
+}
+
+ClapPlugin::~ClapPlugin() {
+    deactivate();
+    plugin_->destroy(plugin_);
+    entry_.deinit();
+}
+
+const void* ClapPlugin::host_extension(const clap_host*, const char* id) {
+    static constexpr clap_host_params PARAMS_EXTENSION{
+        .rescan = [](const clap_host* host, clap_param_rescan_flags) { ++owner(host).rescans_; },
+        .clear = [](const clap_host*, clap_id, clap_param_clear_flags) {},
+        .request_flush = [](const clap_host* host) { owner(host).flush_requested_ = true; },
+    };
+    if (std::string_view(id) == CLAP_EXT_PARAMS) return &PARAMS_EXTENSION;
+    return nullptr;
+}
+
+void ClapPlugin::activate(double sample_rate, std::size_t max_frames) {
+    deactivate();
+    active_ = plugin_->activate(plugin_, sample_rate, 1, static_cast<std::uint32_t>(max_frames));
+    require(active_ && plugin_->start_processing(plugin_), "the plug-in refused to start");
+}
+
+void ClapPlugin::deactivate() {
+    if (!std::exchange(active_, false)) return;
+    plugin_->stop_processing(plugin_);
+    plugin_->deactivate(plugin_);
+}
+
+void ClapPlugin::reset() {
+    plugin_->reset(plugin_);
+}
+
+ClapPlugin::Event ClapPlugin::to_event(const Message& message) const {
+    const std::size_t frame = message.frame;
+    if (const auto* on = std::get_if<NoteOn>(&message.content))
+        return {.note = stamped(frame, CLAP_EVENT_NOTE_ON, note(on->key, on->velocity))};
+    if (const auto* off = std::get_if<NoteOff>(&message.content))
+        return {.note = stamped(frame, CLAP_EVENT_NOTE_OFF, note(off->key, 0))};
+    if (const auto* midi = std::get_if<Midi>(&message.content)) {
+        const clap_event_midi event{.data = {midi->bytes[0], midi->bytes[1], midi->bytes[2]}};
+        return {.midi = stamped(frame, CLAP_EVENT_MIDI, event)};
+    }
+    const auto& change = std::get<ParamChange>(message.content);
+    const clap_event_param_value event{.param_id = change.id,
+                                       .note_id = -1,
+                                       .port_index = -1,
+                                       .channel = -1,
+                                       .key = -1,
+                                       .value = from_normalized(change.id, change.normalized)};
+    return {.change = stamped(frame, CLAP_EVENT_PARAM_VALUE, event)};
+}
+
+void ClapPlugin::process(std::span<float> left, std::span<float> right,
+                         std::span<const Message> messages) {
+    events_.clear();
+    for (const Message& message : messages) events_.push_back(to_event(message));
+    require(process_events(left, right, events_) != CLAP_PROCESS_ERROR, "processing failed");
+}
+
+clap_process_status ClapPlugin::process_events(std::span<float> left, std::span<float> right,
+                                               Events events) {
+    const clap_event_transport transport = stamped(
+        0, CLAP_EVENT_TRANSPORT,
+        clap_event_transport{.flags = CLAP_TRANSPORT_HAS_TEMPO, .tempo = tempo.value_or(0)});
+    float* channels[] = {left.data(), right.data()};
+    clap_audio_buffer port{.data32 = channels, .channel_count = 2};
+    const clap_input_events input = input_list(events);
+    const clap_process call{.steady_time = -1,
+                            .frames_count = static_cast<std::uint32_t>(left.size()),
+                            .transport = tempo ? &transport : nullptr,
+                            .audio_outputs = &port,
+                            .audio_outputs_count = 1,
+                            .in_events = &input,
+                            .out_events = &output_};
+    return plugin_->process(plugin_, &call);
+}
+
+void ClapPlugin::list_parameters() {
+    infos_.resize(params_->count(plugin_));
+    for (std::uint32_t index = 0; index < infos_.size(); ++index) {
+        clap_param_info& info = infos_[index];
+        require(params_->get_info(plugin_, index, &info), "a parameter has no description");
+        if (info.flags & CLAP_PARAM_IS_HIDDEN) continue;
+        const bool stepped = info.flags & CLAP_PARAM_IS_STEPPED;
+        parameters_.push_back(
+            {.id = info.id,
+             .name = info.name,
+             .group = info.module,
+             .steps = stepped ? static_cast<int>(info.max_value - info.min_value) : 0,
+             .default_normalized = to_normalized(info.id, info.default_value),
+             .automatable = (info.flags & CLAP_PARAM_IS_AUTOMATABLE) != 0});
+    }
+}
+
+const clap_param_info* ClapPlugin::find_info(std::uint32_t id) const {
+    const auto found = std::ranges::find(infos_, id, &clap_param_info::id);
+    return found == infos_.end() ? nullptr : &*found;
+}
+
+double ClapPlugin::to_normalized(std::uint32_t id, double value) const {
+    const clap_param_info* info = find_info(id);
+    return info ? (value - info->min_value) / (info->max_value - info->min_value) : value;
+}
+
+double ClapPlugin::from_normalized(std::uint32_t id, double normalized) const {
+    const clap_param_info* info = find_info(id);
+    return info ? info->min_value + normalized * (info->max_value - info->min_value) : normalized;
+}
+
+double ClapPlugin::value(std::uint32_t id) {
+    double found = 0;
+    require(params_->get_value(plugin_, id, &found), "no such parameter");
+    return to_normalized(id, found);
+}
+
+void ClapPlugin::set_value(std::uint32_t id, double normalized) {
+    const Event change = to_event({0, ParamChange{id, normalized}});
+    flush({&change, 1});
+}
+
+std::optional<std::string> ClapPlugin::to_text(std::uint32_t id, double normalized) {
+    char text[CLAP_NAME_SIZE];
+    if (!params_->value_to_text(plugin_, id, from_normalized(id, normalized), text, sizeof text))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<double> ClapPlugin::from_text(std::uint32_t id, const std::string& text) {
+    double found = 0;
+    if (!params_->text_to_value(plugin_, id, text.c_str(), &found)) return std::nullopt;
+    return to_normalized(id, found);
+}
+
+void ClapPlugin::flush(Events events) {
+    const clap_input_events input = input_list(events);
+    params_->flush(plugin_, &input, &output_);
+}
+
+bool ClapPlugin::receive(const clap_output_events* list, const clap_event_header* header) {
+    auto& self = *static_cast<ClapPlugin*>(list->ctx);
+    if (header->type == CLAP_EVENT_PARAM_VALUE) {
+        const auto& change = *reinterpret_cast<const clap_event_param_value*>(header);
+        self.gestures_.push_back({Gesture::Kind::Set, change.param_id,
+                                  self.to_normalized(change.param_id, change.value)});
+        return true;
+    }
+    const bool begins = header->type == CLAP_EVENT_PARAM_GESTURE_BEGIN;
+    require(begins || header->type == CLAP_EVENT_PARAM_GESTURE_END, "an unexpected event came out");
+    self.gestures_.push_back({begins ? Gesture::Kind::Begin : Gesture::Kind::End,
+                              reinterpret_cast<const clap_event_param_gesture*>(header)->param_id});
+    return true;
+}
+
+std::vector<Gesture> ClapPlugin::take_gestures() {
+    if (std::exchange(flush_requested_, false)) flush({});
+    std::vector<Gesture> taken = gestures_;
+    gestures_.clear();
+    return taken;
+}
+
+std::string ClapPlugin::save_state(std::size_t bytes_per_call) {
+    MemoryStream memory{.bytes_per_call = bytes_per_call};
+    const clap_ostream stream{
+        .ctx = &memory,
+        .write = [](const clap_ostream* self, const void* bytes, std::uint64_t size) {
+            return static_cast<MemoryStream*>(self->ctx)->write(bytes, size);
+        }};
+    require(extension<clap_plugin_state>(CLAP_EXT_STATE).save(plugin_, &stream), "saving failed");
+    return memory.bytes;
+}
+
+bool ClapPlugin::load_state(std::string_view state, std::size_t bytes_per_call) {
+    MemoryStream memory{.bytes = std::string(state), .bytes_per_call = bytes_per_call};
+    const clap_istream stream{
+        .ctx = &memory, .read = [](const clap_istream* self, void* bytes, std::uint64_t size) {
+            return static_cast<MemoryStream*>(self->ctx)->read(bytes, size);
+        }};
+    return extension<clap_plugin_state>(CLAP_EXT_STATE).load(plugin_, &stream);
+}
+
+} // namespace tavrin::host

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "host/library.h"
+#include "host/plugin.h"
+
+#include <clap/entry.h>
+#include <clap/ext/params.h>
+#include <clap/plugin.h>
+
+namespace tavrin::host {
+
+class ClapPlugin final : public Plugin {
+public:
+    union Event {
+        clap_event_header header;
+        clap_event_note note;
+        clap_event_midi midi;
+        clap_event_param_value change;
+        clap_event_transport transport;
+    };
+
+    explicit ClapPlugin(const Path& path);
+    ~ClapPlugin() override;
+
+    void activate(double sample_rate, std::size_t max_frames) override;
+    void deactivate() override;
+    void reset() override;
+    void process(std::span<float> left, std::span<float> right,
+                 std::span<const Message> messages) override;
+
+    double value(std::uint32_t id) override;
+    void set_value(std::uint32_t id, double normalized) override;
+    std::optional<std::string> to_text(std::uint32_t id, double normalized) override;
+    std::optional<double> from_text(std::uint32_t id, const std::string& text) override;
+    std::vector<Gesture> take_gestures() override;
+
+    std::string save_state(std::size_t bytes_per_call = ALL_AT_ONCE) override;
+    bool load_state(std::string_view state, std::size_t bytes_per_call = ALL_AT_ONCE) override;
+
+    // For what only CLAP has.
+
+    const clap_plugin* record() const { return plugin_; }
+
+    template <class Extension>
+    const Extension& extension(const char* id) const {
+        const void* const found = plugin_->get_extension(plugin_, id);
+        require(found != nullptr, id);
+        return *static_cast<const Extension*>(found);
+    }
+
+    Event to_event(const Message& message) const;
+    clap_process_status process_events(std::span<float> left, std::span<float> right,
+                                       std::span<const Event> events);
+
+    /// How often the plug-in has asked for its values to be read again.
+    int rescans() const { return rescans_; }
+
+private:
+    static const void* host_extension(const clap_host* host, const char* id);
+    static bool receive(const clap_output_events* list, const clap_event_header* header);
+
+    void list_parameters();
+    void flush(std::span<const Event> events);
+    const clap_param_info* find_info(std::uint32_t id) const;
+    double to_normalized(std::uint32_t id, double value) const;
+    double from_normalized(std::uint32_t id, double normalized) const;
+
+    Library library_;
+    const clap_plugin_entry& entry_;
+    clap_host host_;
+    const clap_output_events output_{.ctx = this, .try_push = receive};
+    const clap_plugin* plugin_ = nullptr;
+    const clap_plugin_params* params_ = nullptr;
+
+    std::vector<clap_param_info> infos_;
+    std::vector<Event> events_;
+    std::vector<Gesture> gestures_;
+    bool active_ = false;
+    bool flush_requested_ = false;
+    int rescans_ = 0;
+};
+
+} // namespace tavrin::host

@@ -1,0 +1,28 @@
+#include "host/library.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+namespace tavrin::host {
+
+void require(bool condition, const char* what) {
+    if (!condition) throw std::runtime_error(what);
+}
+
+Library::Library(const Path& path)
+    : handle_(dlopen(std::filesystem::absolute(path).c_str(), RTLD_LAZY | RTLD_LOCAL)) {
+    if (!handle_) throw std::runtime_error(dlerror());
+}
+
+Library::~Library() {
+    dlclose(handle_);
+}
+
+void* Library::find(const char* name) const {
+    void* const address = dlsym(handle_, name);
+    if (!address) throw std::runtime_error(dlerror());
+    return address;
+}
+
+} // namespace tavrin::host
