@@ -47,7 +47,7 @@ Preset make_preset(const factory::Entry& entry, std::string_view category) {
 } // namespace
 
 std::vector<Preset> factory_presets() {
-    std::map<int, Preset> by_number;
+    std::map<std::size_t, Preset> by_number;
     for (const Category& category : CATEGORIES)
         for (const factory::Entry& entry : category.entries)
             by_number.emplace(entry.number, make_preset(entry, category.name));

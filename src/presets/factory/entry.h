@@ -10,7 +10,7 @@ using namespace param;
 
 /// A factory preset as its table gives it.
 struct Entry {
-    int number; ///< Its place in the whole bank, which the previous and next buttons step through.
+    std::size_t number; ///< Its place in the whole bank, as the previous and next buttons step.
     std::string_view name;
     std::string_view sample_set;
     Patch patch;
