@@ -39,7 +39,7 @@ constexpr Category CATEGORIES[] = {
 };
 
 Preset make_preset(const factory::Entry& entry, std::string_view category) {
-    Preset preset = Preset::factory(entry.name, category, entry.patch);
+    Preset preset = Preset::factory(entry.name, category, entry.settings);
     if (entry.sample_set != factory::NO_SAMPLES) preset.sample_set = entry.sample_set;
     return preset;
 }

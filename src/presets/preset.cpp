@@ -57,8 +57,8 @@ ParamValues read_values(const Json& params) {
 
 } // namespace
 
-Preset Preset::factory(std::string_view name, std::string_view category, const Patch& patch) {
-    return {.name = std::string(name), .values = patch.values, .category = category};
+Preset Preset::factory(std::string_view name, std::string_view category, const Settings& settings) {
+    return {.name = std::string(name), .values = settings.values, .category = category};
 }
 
 std::optional<Preset> Preset::from_json(std::string_view text) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "params/values.h"
-#include "presets/patch.h"
+#include "presets/settings.h"
 
 #include <optional>
 #include <string>
@@ -20,7 +20,8 @@ struct Preset {
     std::string_view category;             ///< Static text.
     bool user = false;                     ///< Whether it lives in the user's folder.
 
-    static Preset factory(std::string_view name, std::string_view category, const Patch& patch);
+    static Preset factory(std::string_view name, std::string_view category,
+                          const Settings& settings);
 
     /// The user preset in a file's text, if it holds one. A row without a number gets its default.
     static std::optional<Preset> from_json(std::string_view text);

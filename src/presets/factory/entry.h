@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presets/patch.h"
+#include "presets/settings.h"
 
 #include <string_view>
 
@@ -13,7 +13,7 @@ struct Entry {
     std::size_t number; ///< Its place in the whole bank, as the previous and next buttons step.
     std::string_view name;
     std::string_view sample_set;
-    Patch patch;
+    Settings settings;
 };
 
 inline constexpr std::string_view NO_SAMPLES;

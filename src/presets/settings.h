@@ -29,8 +29,8 @@ struct Setting {
 };
 
 /// The defaults, with some settings written over them in order.
-struct Patch {
-    constexpr Patch(std::initializer_list<Setting> settings) {
+struct Settings {
+    constexpr Settings(std::initializer_list<Setting> settings) {
         for (const Setting& setting : settings) values[setting.row] = setting.value;
     }
 
