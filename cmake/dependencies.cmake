@@ -18,3 +18,8 @@ find_library(STB_LIBRARY libstb.a REQUIRED) # the toolkit's font rasteriser
 add_library(tavrin_imgui INTERFACE)
 target_include_directories(tavrin_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR})
 target_link_libraries(tavrin_imgui INTERFACE ${IMGUI_LIBRARY} ${STB_LIBRARY} ${CMAKE_DL_LIBS})
+
+# The two that come with the user's desktop and graphics driver, and so are linked dynamically.
+find_package(X11 REQUIRED)
+set(OpenGL_GL_PREFERENCE LEGACY) # libGL, which every driver has
+find_package(OpenGL REQUIRED)

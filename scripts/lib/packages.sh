@@ -11,6 +11,7 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
     locales
+    xvfb x11-xkb-utils libxtst-dev libgl1-mesa-dri
 )
 LINT_PACKAGES=(git clang-format clang-tidy)
 

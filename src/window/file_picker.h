@@ -18,4 +18,7 @@ struct FileFilter {
 /// reason why no dialog could be shown.
 using FilePicker = std::function<Result<std::optional<Path>>(const FileFilter&)>;
 
+/// The `FilePicker` that shows the desktop's own dialog, through zenity or kdialog.
+Result<std::optional<Path>> pick_file(const FileFilter& filter);
+
 } // namespace tavrin::window

@@ -36,6 +36,8 @@ struct Modifiers {
     bool shift = false;
     bool command = false; ///< Ctrl on Linux.
     bool alt = false;
+
+    bool operator==(const Modifiers&) const = default;
 };
 
 struct PointerMoved {

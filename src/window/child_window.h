@@ -1,0 +1,47 @@
+#pragma once
+
+#include "util/result.h"
+#include "window/input.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+struct ImDrawData;
+struct ImFontAtlas;
+
+namespace tavrin::window {
+
+/// A window of the host's, as the window system knows it.
+using NativeHandle = std::uintptr_t;
+
+struct PixelSize {
+    int width, height;
+
+    bool operator==(const PixelSize&) const = default;
+};
+
+/// A drawing surface inside a window of the host's. This class and `open_child_window` are all
+/// that a port to another window system has to provide. For the host's GUI thread only.
+class ChildWindow {
+public:
+    virtual ~ChildWindow() = default;
+
+    virtual void resize(PixelSize size) = 0;
+    virtual void set_visible(bool visible) = 0;
+
+    /// What has happened since the last call; nothing once the host has destroyed the parent.
+    virtual std::optional<FrameInput> take_input(float scale) = 0;
+
+    /// Copies the atlas to the graphics card, in place of the one before. Frames built from
+    /// then on refer to the copy.
+    virtual void load_fonts(ImFontAtlas& fonts) = 0;
+
+    /// Shows a frame, without waiting for the screen's next refresh.
+    virtual void draw(ImDrawData& frame) = 0;
+};
+
+/// Opens a visible window, or says why it cannot be done.
+Result<std::unique_ptr<ChildWindow>> open_child_window(NativeHandle parent, PixelSize size);
+
+} // namespace tavrin::window

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "window/input.h"
+#include "window/x11/keyboard.h"
+
+#include <X11/Xlib.h>
+
+#include <vector>
+
+namespace tavrin::window::x11 {
+
+/// Collects what the pointer and the keyboard do in one window, and follows its focus.
+class InputReader {
+public:
+    static constexpr long EVENT_MASK = PointerMotionMask | ButtonPressMask | ButtonReleaseMask |
+                                       EnterWindowMask | LeaveWindowMask | KeyPressMask |
+                                       KeyReleaseMask | FocusChangeMask;
+
+    InputReader(Display* display, Window window) : keyboard_(display, window) {}
+
+    /// Events of other kinds are ignored. `scale` is pixels for each point.
+    void read(const XEvent& event, float scale);
+
+    std::vector<InputEvent> take_events();
+
+private:
+    template <class PointerEvent>
+    void track_pointer(const PointerEvent& event, float scale);
+    void read_button(const XButtonEvent& event);
+    void read_leave(const XCrossingEvent& event);
+    void set_modifiers(Modifiers modifiers);
+    void lose_keyboard();
+
+    Keyboard keyboard_;
+    Modifiers modifiers_;
+    bool focused_ = false;
+    std::vector<InputEvent> events_;
+};
+
+} // namespace tavrin::window::x11
