@@ -12,6 +12,13 @@ find_path(KISSFFT_INCLUDE_DIR kissfft/kissfft.hh REQUIRED)
 find_path(PLUGIN_INTERFACES_INCLUDE_DIR travesty/factory.h
     PATHS /usr/share/dpf/distrho/src REQUIRED)
 
+find_path(FLAC_INCLUDE_DIR FLAC/stream_decoder.h REQUIRED)
+find_library(FLAC_LIBRARY libFLAC.a REQUIRED)
+find_library(OGG_LIBRARY libogg.a REQUIRED)
+add_library(tavrin_flac INTERFACE)
+target_include_directories(tavrin_flac SYSTEM INTERFACE ${FLAC_INCLUDE_DIR})
+target_link_libraries(tavrin_flac INTERFACE ${FLAC_LIBRARY} ${OGG_LIBRARY})
+
 find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
 find_library(IMGUI_LIBRARY libimgui.a REQUIRED)
 find_library(STB_LIBRARY libstb.a REQUIRED) # the toolkit's font rasteriser

@@ -65,6 +65,7 @@ struct Wavetable {
 
     std::vector<float> data;
     std::string name;
+    std::string file;       ///< The path of an imported table.
     std::size_t frames = 0; ///< At least 1.
 };
 
