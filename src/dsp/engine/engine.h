@@ -4,6 +4,7 @@
 #include "dsp/engine/renderer.h"
 #include "dsp/engine/smoothed_params.h"
 #include "dsp/fx/effect_chain.h"
+#include "dsp/piano/modeled_piano.h"
 #include "dsp/synth/synth.h"
 #include "shared/shared.h"
 
@@ -42,6 +43,7 @@ private:
     void update_patch();
 
     // Notes
+    PianoParams piano_params() const { return PianoParams::from(p_, performance_.bend(p_)); }
     void key_down(Note note, float velocity);
     void key_up(Note note);
     void note_on(Note note, float velocity);
@@ -77,6 +79,7 @@ private:
 
     EngineKind kind_; ///< Gets the notes. All three keep rendering, so earlier notes ring out.
     Synth synth_;
+    ModeledPiano piano_;
 
     EffectChain effects_;
 };

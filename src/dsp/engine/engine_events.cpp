@@ -34,19 +34,24 @@ void Engine::key_up(Note note) {
 
 void Engine::note_on(Note note, float velocity) {
     if (kind_ == EngineKind::Synth) synth_.note_on(note, velocity);
+    if (kind_ == EngineKind::ModeledPiano)
+        piano_.note_on(note, piano_params(), velocity, tuning_[note]);
 }
 
 void Engine::note_off(Note note) {
     // The key may have gone down while the synth was still chosen.
     synth_.forget_key(note);
     if (kind_ == EngineKind::Synth) synth_.note_off(note);
+    if (kind_ == EngineKind::ModeledPiano) piano_.note_off(note, piano_params());
 }
 
 void Engine::set_sustain(bool down) {
+    piano_.set_sustain(down, piano_params());
     synth_.set_sustain(down);
 }
 
 void Engine::release_all() {
+    piano_.release_all(piano_params());
     synth_.release_all();
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "dsp/core/chunk.h"
+#include "dsp/core/simd.h"
+#include "dsp/core/xorshift.h"
+
+#include <vector>
+
+namespace tavrin {
+
+/// One blow of a hammer: its push on the strings, and the thump of the action.
+class Hammer {
+public:
+    struct Blow {
+        float hardness; ///< 0 .. 1.2. A harder hammer leaves the string sooner.
+        float position; ///< 0 .. 1, from near the end of the string towards its middle.
+        float period;   ///< Of the string, in samples.
+        float force;
+        float noise;
+    };
+
+    void strike(const Blow& blow, float sample_rate);
+
+    /// The force from now on, readable for a chunk and a vector, and moves on by `frames`.
+    const float* push(std::size_t frames) {
+        const float* const force = &excitation_[exc_pos_];
+        exc_pos_ = std::min(exc_pos_ + frames, exc_length_);
+        return force;
+    }
+
+    void add_noise(ChunkBuffer& sound, std::size_t frames, Xorshift32& rng) {
+        for (std::size_t i = 0; i < frames && noise_level_ > INAUDIBLE_NOISE; ++i) {
+            noise_state_ += (rng.bipolar() * noise_level_ - noise_state_) * noise_coef_;
+            noise_level_ *= NOISE_DECAY;
+            sound[i] += noise_state_;
+        }
+    }
+
+private:
+    static constexpr std::size_t MAX_LENGTH = 4000;
+    static constexpr std::size_t TRAILING_ZEROS = CHUNK_FRAMES + LANES;
+    static constexpr float INAUDIBLE_NOISE = 0.00001F;
+    static constexpr float NOISE_DECAY = 0.994F;
+
+    std::vector<float> excitation_ = std::vector<float>(MAX_LENGTH + TRAILING_ZEROS);
+    std::size_t exc_length_ = 0;
+    std::size_t exc_pos_ = 0;
+    float noise_state_ = 0, noise_coef_ = 0, noise_level_ = 0;
+};
+
+} // namespace tavrin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dsp/core/chunk.h"
+#include "dsp/core/xorshift.h"
+#include "dsp/piano/piano_params.h"
+#include "dsp/piano/soundboard.h"
+#include "dsp/piano/voice.h"
+
+#include <span>
+#include <vector>
+
+namespace tavrin {
+
+/// A piano computed from its physics: hammers, strings, dampers and a soundboard. Only
+/// construction allocates, and only strings that sound cost time.
+class ModeledPiano {
+public:
+    static constexpr std::size_t VOICE_COUNT = 32;
+
+    explicit ModeledPiano(float sample_rate);
+
+    /// `tune` is the note's distance from equal temperament, in semitones.
+    void note_on(Note note, const PianoParams& params, float velocity, float tune);
+    void note_off(Note note, const PianoParams& params);
+    void set_sustain(bool down, const PianoParams& params);
+
+    /// Lifts the pedal and every key, and stops even the strings that have no damper.
+    void release_all(const PianoParams& params);
+
+    /// Adds to the chunk.
+    void render(Chunk& chunk, const PianoParams& params);
+
+    std::size_t active_voices() const;
+
+private:
+    PVoice& choose_voice(Note note);
+    void mix_voices(std::span<PVoice* const> voices, std::size_t frames, Soundboard::Input& mix);
+
+    float sample_rate_;
+    std::vector<PVoice> voices_;
+    Soundboard board_;
+    Xorshift32 rng_{0xBEEF1234};
+    bool sustain_ = false;
+    bool sounding_ = false; ///< A voice is active, or the soundboard still rings.
+};
+
+} // namespace tavrin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dsp/piano/hammer.h"
+#include "dsp/piano/piano_params.h"
+#include "dsp/piano/piano_string.h"
+#include "shared/event.h"
+
+#include <array>
+#include <span>
+
+namespace tavrin {
+
+/// One key of the modelled piano while it sounds: a hammer and up to three strings.
+struct PVoice {
+    static constexpr std::size_t MAX_STRINGS = 3;
+
+    /// Striking the key that already sounds adds to what its strings are doing.
+    void start(Note key, const PianoParams& params, float velocity, float offset,
+               float sample_rate);
+
+    /// Retunes the strings if the pitch bend has moved.
+    void follow_bend(const PianoParams& params, float sample_rate);
+
+    /// Lowers the damper, if this key has one.
+    void damp(const PianoParams& params);
+
+    /// Becomes inactive once `level` has been inaudible for long enough.
+    void count_silence(std::size_t frames);
+
+    std::span<PString> sounding_strings() { return {strings.data(), string_count}; }
+
+    bool active = false;
+    bool held = false;      ///< The key is down.
+    bool sustained = false; ///< The key is up, and the pedal keeps the damper off.
+    Note note = 0;
+    float level = 0; ///< Follows the peaks of the output.
+    float pan_l = 0, pan_r = 0;
+    float bend = 0; ///< Semitones; what the strings are tuned for.
+    float tune = 0; ///< Semitones from equal temperament.
+    std::size_t silent_frames = 0;
+    std::size_t string_count = 1;
+    std::array<float, MAX_STRINGS> detune{}; ///< Cents.
+    Hammer hammer;
+    std::array<PString, MAX_STRINGS> strings;
+};
+
+} // namespace tavrin
