@@ -2,9 +2,22 @@
 
 #include "params/sections.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <tuple>
 
 namespace tavrin {
+namespace {
+
+/// Clipping makes an ordinary number of a NaN, so the output would never show one. The checked
+/// builds look at what enters each stage.
+[[maybe_unused]] bool is_finite(const Chunk& chunk) {
+    const auto finite = [](float sample) { return std::isfinite(sample); };
+    return std::ranges::all_of(chunk.left, finite) && std::ranges::all_of(chunk.right, finite);
+}
+
+} // namespace
 
 EffectChain::EffectChain(float sample_rate)
     : drive_(sample_rate), chorus_(sample_rate), phaser_(sample_rate), flanger_(sample_rate),
@@ -16,6 +29,7 @@ void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
     if (std::apply(slots_changed, FX_SLOT_ROWS)) order_ = fx_order(p);
     for (const FxKind kind : order_)
         if (p.is_on(FX_ON_ROWS[static_cast<std::size_t>(kind)])) apply(kind, chunk, p, tempo);
+    assert(is_finite(chunk));
     master_.process(chunk, p);
 
     comp_gain_db_ = p.is_on(param::comp_on) ? comp_.gain_db() : 0;
@@ -23,6 +37,7 @@ void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
 }
 
 void EffectChain::apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo) {
+    assert(is_finite(chunk));
     switch (kind) {
     case FxKind::Drive: return drive_.process(chunk, p);
     case FxKind::Chorus: return chorus_.process(chunk, p);
