@@ -32,8 +32,10 @@ function(tavrin_module name)
     target_include_directories(tavrin_${name} SYSTEM PRIVATE ${PLUGIN_INTERFACES_INCLUDE_DIR})
     target_link_options(tavrin_${name} PRIVATE
         LINKER:--version-script=${exports},--exclude-libs,ALL,--as-needed
-        $<$<NOT:$<BOOL:${TAVRIN_SANITIZE}>>:LINKER:--no-undefined>
         LINKER:-z,now) # or the audio thread's first call of a function would have to look it up
+    if(NOT TAVRIN_SANITIZE)
+        target_link_options(tavrin_${name} PRIVATE LINKER:--no-undefined)
+    endif()
     set_target_properties(tavrin_${name} PROPERTIES
         PREFIX "" OUTPUT_NAME ${file} SUFFIX ""
         LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${folder}
