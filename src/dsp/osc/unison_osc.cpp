@@ -23,7 +23,7 @@ std::size_t table_level(float max_inc) {
 
 /// Sums `wave(phase, copy)` over the copies, eight frames at a time.
 template <class Wave>
-void mix_copies(const Unison& unison, const OscShape& shape, const UnisonOsc::Path& path,
+[[gnu::flatten]] void mix_copies(const Unison& unison, const OscShape& shape, const UnisonOsc::Path& path,
                 const ChunkBuffer* phase_offset, OscOut& out, Wave wave) {
     for (std::size_t first = 0; first < CHUNK_FRAMES; first += LANES) {
         std::array<Floats, LANES> phases;

@@ -28,13 +28,15 @@ float sine(float x) {
 /// The sum of the harmonics n = 1..count at `amplitude(n)`. Every term is a sample of one sine.
 template <class Amplitude>
 WaveFrame additive(std::size_t count, Amplitude amplitude) {
-    const WaveFrame fundamental = sampled(sine);
+    static const WaveFrame FUNDAMENTAL = sampled(sine);
     WaveFrame frame{};
     for (std::size_t n = 1; n <= count; ++n) {
         const float gain = amplitude(static_cast<float>(n));
-        for (std::size_t i = 0; i < FRAME_SIZE; ++i)
-            frame[i] += gain * fundamental[n * i % FRAME_SIZE];
+        for (std::size_t i = 1; i < FRAME_SIZE / 2; ++i)
+            frame[i] += gain * FUNDAMENTAL[n * i % FRAME_SIZE];
     }
+    // A sum of sines is odd.
+    for (std::size_t i = 1; i < FRAME_SIZE / 2; ++i) frame[FRAME_SIZE - i] = -frame[i];
     return frame;
 }
 
