@@ -17,9 +17,6 @@ add_compile_options(
     -ffp-contract=off               # the same samples on every processor
     -fno-math-errno                 # lets a square root be one instruction
 )
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    add_compile_options(-fno-gnu-unique) # one such symbol would keep the library from unloading
-endif()
 
 set(TAVRIN_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TAVRIN_SANITIZE)

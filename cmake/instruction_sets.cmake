@@ -17,7 +17,8 @@ function(tavrin_library_per_instruction_set name)
     add_library(${objects} OBJECT ${arg_SOURCES})
     target_link_libraries(${objects} PRIVATE ${arg_USES})
     target_compile_definitions(${objects} PRIVATE TAVRIN_INSTRUCTION_SET=avx2)
-    target_compile_options(${objects} PRIVATE -mavx2)
+    # A symbol that GCC marks as unique could not be made local.
+    target_compile_options(${objects} PRIVATE -mavx2 $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
     set_target_properties(${objects} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
 
     foreach(target tavrin_${name} ${objects})

@@ -10,7 +10,8 @@ namespace tavrin {
 /// The entry that a stepped value selects: rounded half away from zero, and within 0..max.
 constexpr std::size_t step_index(ParamId row, float value) {
     if (!(value >= 0.5F)) return 0;
-    return static_cast<std::size_t>(static_cast<int>(std::min(value, PARAMS[row].max) + 0.5F));
+    const auto halves = static_cast<unsigned>(2 * std::min(value, PARAMS[row].max));
+    return (halves + 1) / 2;
 }
 
 /// One plain value for each row of `PARAMS`.

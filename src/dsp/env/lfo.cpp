@@ -10,10 +10,11 @@ float drawn_value(const LfoSteps& drawn, float phase) {
     if (!drawn.smooth) return drawn.steps[static_cast<std::size_t>(place)];
 
     // A cosine glide from the centre of one step to the centre of the next.
-    const auto next = static_cast<std::size_t>(place + 0.5F);
+    const float centred = place + 0.5F;
+    const auto next = static_cast<std::size_t>(centred);
     const float from = drawn.steps[(next + LFO_STEP_COUNT - 1) % LFO_STEP_COUNT];
     const float to = drawn.steps[next % LFO_STEP_COUNT];
-    const float progress = place + 0.5F - static_cast<float>(next);
+    const float progress = centred - static_cast<float>(next);
     return from + (to - from) * (1 - std::cos(PI * progress)) / 2;
 }
 

@@ -15,7 +15,7 @@ constexpr float TOP_HARMONIC_LIMIT = 0.58F;
 
 /// The fullest level of a wavetable that keeps to that limit.
 std::size_t table_level(float max_inc) {
-    const float excess = max_inc * (FRAME_SIZE / 2) / TOP_HARMONIC_LIMIT;
+    const float excess = max_inc * (FRAME_SIZE / 2.0F) / TOP_HARMONIC_LIMIT;
     std::size_t level = 0;
     while (level + 1 < Wavetable::LEVELS && excess > static_cast<float>(1 << level)) ++level;
     return level;
@@ -23,8 +23,9 @@ std::size_t table_level(float max_inc) {
 
 /// Sums `wave(phase, copy)` over the copies, eight frames at a time.
 template <class Wave>
-[[gnu::flatten]] void mix_copies(const Unison& unison, const OscShape& shape, const UnisonOsc::Path& path,
-                const ChunkBuffer* phase_offset, OscOut& out, Wave wave) {
+[[gnu::flatten]] void mix_copies(const Unison& unison, const OscShape& shape,
+                                 const UnisonOsc::Path& path, const ChunkBuffer* phase_offset,
+                                 OscOut& out, Wave wave) {
     for (std::size_t first = 0; first < CHUNK_FRAMES; first += LANES) {
         std::array<Floats, LANES> phases;
         transpose(&path[first], phases.data());
