@@ -7,7 +7,7 @@ BUILD_PACKAGES=(
     libflac-dev libogg-dev
     dpf-source
     libimgui-dev libstb-dev libx11-dev libgl-dev libglx-dev fonts-inter fonts-jetbrains-mono
-    libgtest-dev libgmock-dev
+    libgtest-dev libgmock-dev juce-modules-source-data
 )
 TEST_PACKAGES=(
     locales

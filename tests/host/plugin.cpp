@@ -1,6 +1,7 @@
 #include "host/plugin.h"
 
 #include "host/clap_plugin.h"
+#include "host/vst3_plugin.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@ float Stereo::peak(std::size_t from) const {
 }
 
 std::unique_ptr<Plugin> Plugin::load(const Path& path) {
+    if (is_folder(path)) return std::make_unique<Vst3Plugin>(path);
     return std::make_unique<ClapPlugin>(path);
 }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "plugin/tavrin_plugin.h"
+#include "vst3/object.h"
+
+#include <travesty/edit_controller.h>
+
+#include <optional>
+
+namespace tavrin::vst3 {
+
+/// A `TavrinPlugin` with its ties to a VST3 host: component and edit controller in one.
+struct Instance final : Object {
+    Instance();
+
+    static Instance& of(void* self) { return Object::of<Instance>(self); }
+
+    HostRef<v3_component_handler> handler;
+    std::optional<double> sample_rate; ///< For the next activation.
+    TavrinPlugin plugin;
+};
+
+/// Shared by the component and the controller. A host may call it through both, or twice.
+inline constexpr v3_plugin_base PLUGIN_BASE{
+    .initialize = always<V3_OK>,
+    .terminate = [](void* self) -> v3_result {
+        Instance::of(self).handler.reset();
+        return V3_OK;
+    },
+};
+
+} // namespace tavrin::vst3
