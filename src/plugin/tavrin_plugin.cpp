@@ -1,10 +1,23 @@
 #include "plugin/tavrin_plugin.h"
 
+#include "dsp/banks/sample_sets.h"
 #include "plugin/audio_block.h"
 #include "plugin/guard.h"
+#include "ui_state/install_files.h"
+#include "util/data_dir.h"
 #include "util/numeric.h"
 
 namespace tavrin {
+namespace {
+
+/// The saved one if it is still there, or else the first that the user has.
+std::optional<Path> sample_set_to_play(const UiState& saved) {
+    if (saved.sample_set && path_exists(*saved.sample_set)) return saved.sample_set;
+    const std::vector<SampleSet> sets = list_sets(samples_dir());
+    return sets.empty() ? std::nullopt : std::optional(sets.front().path);
+}
+
+} // namespace
 
 TavrinPlugin::TavrinPlugin(TavrinParams::GestureSender send_gesture)
     : params_(shared_, std::move(send_gesture)) {}
@@ -51,7 +64,17 @@ void TavrinPlugin::start_engine(float sample_rate) {
     shared_.scope.clear();
     engine_ = make_engine(shared_, sample_rate);
     sample_rate_ = sample_rate;
+    restore_files();
     shared_.collect_garbage();
+}
+
+/// A project must sound as it was saved even if its editor is never opened.
+void TavrinPlugin::restore_files() {
+    const UiState saved = UiState::from_json(params_.ui_state());
+    bank_loader_.resend();
+    if (shared_.snapshot().choice<EngineKind>(param::engine) == EngineKind::Sampler)
+        if (const std::optional<Path> set = sample_set_to_play(saved)) bank_loader_.request(*set);
+    install_files(saved, shared_);
 }
 
 void TavrinPlugin::play(const Event& event) {

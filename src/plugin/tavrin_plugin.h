@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dsp/banks/bank_loader.h"
 #include "dsp/engine/renderer.h"
 #include "plugin/tavrin_params.h"
 #include "shared/shared.h"
@@ -18,6 +19,7 @@ public:
 
     Shared& shared() { return shared_; }
     TavrinParams& params() { return params_; }
+    BankLoader& bank_loader() { return bank_loader_; }
 
     // Not for the audio thread. These throw nothing; a failure is logged, and gives false.
 
@@ -36,12 +38,14 @@ private:
     friend class AudioBlock;
 
     void start_engine(float sample_rate);
+    void restore_files();
     void play(const Event& event);
     void postpone(const Event& event);
     void play_postponed();
 
     Shared shared_;
     TavrinParams params_;
+    BankLoader bank_loader_{shared_.banks};
 
     /// Guards the engine and its rate. The audio thread only ever tries it.
     std::mutex engine_mutex_;

@@ -9,6 +9,9 @@ namespace tavrin {
 using Note = std::uint8_t;
 inline constexpr std::size_t NOTE_COUNT = 128;
 
+/// The strings of a piano have no dampers from this note up.
+inline constexpr Note FIRST_UNDAMPED_PIANO_NOTE = 89;
+
 /// A message to the engine, from the host, the editor or the player.
 struct Event {
     enum class Tag : std::uint8_t {

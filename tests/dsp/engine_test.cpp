@@ -1,4 +1,5 @@
 #include "bare_synth.h"
+#include "dsp/banks/sample_bank.h"
 #include "dsp/tuning/scala.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,18 @@ namespace {
 
 using namespace param;
 
+/// Noise on every key: once as it is, and once looped and filtered.
+std::shared_ptr<const SampleBank> noise_bank() {
+    Sample noise{std::vector<std::int16_t>(4000), 44100};
+    std::ranges::generate(noise.data, [random = std::mt19937()]() mutable {
+        return static_cast<std::int16_t>(random());
+    });
+    const SampleRegion plain{.pitch_keycenter = 60};
+    const SampleRegion looped{
+        .loop_on = true, .loop_end = 900, .pitch_keycenter = 70, .filter_on = true, .cutoff = 900};
+    return std::make_shared<SampleBank>(SampleBank{{noise}, {plain, looped}});
+}
+
 /// Random settings and playing, the same for the same seed.
 std::vector<float> improvise(unsigned seed, EngineRig::Factory factory) {
     std::mt19937 random(seed);
@@ -17,9 +30,12 @@ std::vector<float> improvise(unsigned seed, EngineRig::Factory factory) {
     std::vector<Setting> settings;
     for (const ParamInfo& info : PARAMS)
         if (random() % 2 == 0) settings.emplace_back(info.row, info.from_norm(unit()));
-    settings.emplace_back(engine, seed % 4 == 0 ? EngineKind::ModeledPiano : EngineKind::Synth);
+    settings.emplace_back(engine, seed % 2 == 0   ? EngineKind::Synth
+                                  : seed % 4 == 1 ? EngineKind::ModeledPiano
+                                                  : EngineKind::Sampler);
 
     EngineRig rig(settings, 44100, factory);
+    rig.shared.banks.send(noise_bank());
     std::vector<float> sound;
     for (int block = 0; block < 40; ++block) {
         const auto key = static_cast<Note>(36 + random() % 48);
@@ -42,7 +58,8 @@ TEST(Engine, RendersTheSameSamplesOnEveryProcessor) {
 TEST(Engine, NoScaleMakesTheOutputNonFinite) {
     for (const char* degrees :
          {"3.0e38\n-3.0e38", "-3.0e38\n3.0e38", "1e-300\n1e300", "0.0\n9600.0"}) {
-        for (const EngineKind kind : {EngineKind::Synth, EngineKind::ModeledPiano}) {
+        for (const EngineKind kind :
+             {EngineKind::Synth, EngineKind::ModeledPiano, EngineKind::Sampler}) {
             EngineRig rig({{engine, kind},
                            {tuning, TuningSystem::ScalaFile},
                            {glide, 0.01},
@@ -52,6 +69,7 @@ TEST(Engine, NoScaleMakesTheOutputNonFinite) {
                            {osc2_level, 1},
                            {osc2_oct, 3},
                            {sub_level, 1}});
+            rig.shared.banks.send(noise_bank());
             rig.shared.set_scala(
                 std::make_shared<Scale>(*parse_scl(std::string("wild\n2\n") + degrees)));
             for (const int key : {0, 59, 60, 61, 62, 127}) rig.press(static_cast<Note>(key));

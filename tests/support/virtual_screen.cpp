@@ -10,15 +10,11 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <csignal>
 #include <stdexcept>
-#include <thread>
 
 namespace tavrin::test {
 namespace {
-
-using namespace std::chrono_literals;
 
 pid_t start_server(std::vector<std::string> arguments, int report) {
     arguments.insert(arguments.begin(), {"Xvfb", "-displayfd", std::to_string(report), "-screen",
@@ -51,15 +47,6 @@ void keep_driver_for_leak_checker() {
 }
 
 } // namespace
-
-bool eventually(const std::function<bool()>& step) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!step()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
 
 VirtualScreen::VirtualScreen(std::vector<std::string> options) {
     std::array<int, 2> ends{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/eventually.h"
 #include "support/sandbox.h"
 
 #include <sys/types.h>
@@ -16,9 +17,6 @@ struct _XDisplay;
 namespace tavrin::test {
 
 using WindowId = unsigned long;
-
-/// Repeats `step` until it answers true. The limit is far beyond what a busy machine needs.
-bool eventually(const std::function<bool()>& step);
 
 /// An X server of one test's own, named by DISPLAY for as long as it lives, with a user at its
 /// pointer and keyboard. When a call returns, the server has sent out the events that it causes.

@@ -11,9 +11,6 @@ namespace tavrin {
 inline constexpr Note HIGHEST_NOTE = NOTE_COUNT - 1;
 inline constexpr std::uint8_t HIGHEST_VELOCITY = 127;
 
-/// The strings of a piano have no dampers from this note up.
-inline constexpr Note FIRST_UNDAMPED_PIANO_NOTE = 89;
-
 /// Says when a sample plays, and how. The names and the defaults are those of SFZ.
 struct SampleRegion {
     std::size_t sample = 0; ///< An index into `SampleBank::samples`.

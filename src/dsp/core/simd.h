@@ -145,6 +145,12 @@ struct Floats : Vector<Floats, float, reg::Float> {
     friend Mask operator>=(Floats a, Floats b) { return b <= a; }
 };
 
+/// Lane i holds `first + i`.
+inline Floats counting_from(std::size_t first) {
+    return Floats::generate([](std::size_t lane) { return static_cast<float>(lane); }) +
+           static_cast<float>(first);
+}
+
 /// The mask of the lanes for which `test(lane)` holds.
 template <class Test>
 Mask lanes_where(Test test) {
@@ -219,27 +225,31 @@ inline Neighbours gather_neighbours(Address address) {
     return out;
 }
 
-/// Swaps the axes of an 8 x 8 block, for example voices and frames: `row(i)` points at eight
-/// floats, and its j-th becomes lane i of `columns[j]`.
-template <class Row>
-inline void transpose_rows(Row row, Floats* columns) {
-#pragma GCC unroll 4
-    for (std::size_t tile = 0; tile < 2 * REGISTERS_PER_VECTOR; ++tile) {
-        const std::size_t r = tile / 2;
-        const std::size_t column = tile % 2 * 4;
+/// `address(i)` points at four floats, and its j-th becomes lane i of `columns[j]`.
+template <class Address>
+inline void gather_quads(Address address, Floats* columns) {
+#pragma GCC unroll 2
+    for (std::size_t r = 0; r < REGISTERS_PER_VECTOR; ++r) {
         const auto load = [&](std::size_t i) {
-            return reg::from_quads([&](std::size_t quad) {
-                return _mm_loadu_ps(row(r * reg::WIDTH + quad + i) + column);
-            });
+            return reg::from_quads(
+                [&](std::size_t quad) { return _mm_loadu_ps(address(r * reg::WIDTH + quad + i)); });
         };
         const reg::Float a = load(0), b = load(1), c = load(2), d = load(3);
         const reg::Float ac_low = reg::zip_low(a, c), ac_high = reg::zip_high(a, c);
         const reg::Float bd_low = reg::zip_low(b, d), bd_high = reg::zip_high(b, d);
-        columns[column + 0].regs[r] = reg::zip_low(ac_low, bd_low);
-        columns[column + 1].regs[r] = reg::zip_high(ac_low, bd_low);
-        columns[column + 2].regs[r] = reg::zip_low(ac_high, bd_high);
-        columns[column + 3].regs[r] = reg::zip_high(ac_high, bd_high);
+        columns[0].regs[r] = reg::zip_low(ac_low, bd_low);
+        columns[1].regs[r] = reg::zip_high(ac_low, bd_low);
+        columns[2].regs[r] = reg::zip_low(ac_high, bd_high);
+        columns[3].regs[r] = reg::zip_high(ac_high, bd_high);
     }
+}
+
+/// Swaps the axes of an 8 x 8 block, for example voices and frames: `row(i)` points at eight
+/// floats, and its j-th becomes lane i of `columns[j]`.
+template <class Row>
+inline void transpose_rows(Row row, Floats* columns) {
+    gather_quads(row, columns);
+    gather_quads([&](std::size_t i) { return row(i) + 4; }, columns + 4);
 }
 
 /// The same, for eight consecutive vectors. The two ranges must not overlap.

@@ -39,11 +39,13 @@ Engine::Engine(Shared& shared, float sample_rate)
     : shared_(shared), sample_rate_(sample_rate), params_(shared.snapshot(), sample_rate),
       patch_(p_, {}, p_[param::tempo], sample_rate), arp_on_(p_.is_on(param::arp_on)),
       arp_latch_(p_.is_on(param::arp_latch)), kind_(chosen_kind()),
-      synth_(p_, tuning_, sample_rate), piano_(sample_rate), effects_(sample_rate) {
+      synth_(p_, tuning_, sample_rate), piano_(sample_rate), sampler_(sample_rate),
+      effects_(sample_rate) {
     shared_.sample_rate.store(sample_rate);
 }
 
 void Engine::catch_up() noexcept {
+    if (BankChannel::Bank bank = shared_.banks.try_receive()) sampler_.set_bank(std::move(bank));
     sync_engine_kind();
     update_tuning();
     take_custom_tables();
@@ -120,11 +122,13 @@ void Engine::render_chunk(Chunk& chunk) {
     run_arp(chunk.frames);
     synth_.render(patch_, performance_, chunk);
     piano_.render(chunk, piano_params());
+    sampler_.render(chunk, sampler_params());
     effects_.process(chunk, p_, tempo_);
 }
 
 void Engine::publish(Clock::time_point start, std::size_t frames) {
-    shared_.active_voices.store(synth_.active_voices() + piano_.active_voices());
+    shared_.active_voices.store(synth_.active_voices() + piano_.active_voices() +
+                                sampler_.active_voices());
     shared_.mod_wheel.store(performance_.mod_wheel);
     shared_.pitch_bend.store(performance_.pitch_bend);
     shared_.arp_step.store(arp_.pattern_pos());

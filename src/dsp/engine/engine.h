@@ -5,6 +5,7 @@
 #include "dsp/engine/smoothed_params.h"
 #include "dsp/fx/effect_chain.h"
 #include "dsp/piano/modeled_piano.h"
+#include "dsp/sampler/sampled_piano.h"
 #include "dsp/synth/synth.h"
 #include "shared/shared.h"
 
@@ -44,6 +45,7 @@ private:
 
     // Notes
     PianoParams piano_params() const { return PianoParams::from(p_, performance_.bend(p_)); }
+    SamplerParams sampler_params() const { return SamplerParams::from(p_, performance_.bend(p_)); }
     void key_down(Note note, float velocity);
     void key_up(Note note);
     void note_on(Note note, float velocity);
@@ -80,6 +82,7 @@ private:
     EngineKind kind_; ///< Gets the notes. All three keep rendering, so earlier notes ring out.
     Synth synth_;
     ModeledPiano piano_;
+    SampledPiano sampler_;
 
     EffectChain effects_;
 };

@@ -36,6 +36,8 @@ void Engine::note_on(Note note, float velocity) {
     if (kind_ == EngineKind::Synth) synth_.note_on(note, velocity);
     if (kind_ == EngineKind::ModeledPiano)
         piano_.note_on(note, piano_params(), velocity, tuning_[note]);
+    if (kind_ == EngineKind::Sampler)
+        sampler_.note_on(note, sampler_params(), velocity, tuning_[note]);
 }
 
 void Engine::note_off(Note note) {
@@ -43,15 +45,18 @@ void Engine::note_off(Note note) {
     synth_.forget_key(note);
     if (kind_ == EngineKind::Synth) synth_.note_off(note);
     if (kind_ == EngineKind::ModeledPiano) piano_.note_off(note, piano_params());
+    if (kind_ == EngineKind::Sampler) sampler_.note_off(note, sampler_params());
 }
 
 void Engine::set_sustain(bool down) {
     piano_.set_sustain(down, piano_params());
+    sampler_.set_sustain(down, sampler_params());
     synth_.set_sustain(down);
 }
 
 void Engine::release_all() {
     piano_.release_all(piano_params());
+    sampler_.release_all(sampler_params());
     synth_.release_all();
 }
 

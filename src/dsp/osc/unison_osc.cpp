@@ -55,7 +55,7 @@ template <class Wave>
 } // namespace
 
 Unison Unison::layout(std::size_t count, float spread) {
-    const Floats copy = Floats::generate([](std::size_t j) { return static_cast<float>(j); });
+    const Floats copy = counting_from(0);
     const auto copies = static_cast<float>(count);
     const Mask in_use = copy < copies;
     const Floats position = count == 1 ? 0 : only(in_use, 2 * copy / (copies - 1) - 1);

@@ -29,8 +29,7 @@ void Hammer::strike(const Blow& blow, float sample_rate) {
     exc_pos_ = 0;
     exc_length_ = static_cast<std::size_t>(std::min(reflection + contact, float{MAX_LENGTH}));
     for (std::size_t at = 0; at < exc_length_; at += LANES) {
-        const Floats k =
-            Floats::generate([=](std::size_t i) { return static_cast<float>(at + i); });
+        const Floats k = counting_from(at);
         (blow.force * (pulse(k, contact) - pulse(k - reflection, contact))).store(&excitation_[at]);
     }
     std::fill_n(&excitation_[exc_length_], TRAILING_ZEROS, 0.0F);

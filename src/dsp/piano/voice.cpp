@@ -10,7 +10,6 @@ constexpr float LOWEST_KEY = 21;
 constexpr float HIGHEST_KEY = 108;
 constexpr Note FIRST_WITH_TWO_STRINGS = 32;
 constexpr Note FIRST_WITH_THREE_STRINGS = 45;
-constexpr Note FIRST_WITHOUT_DAMPER = 89;
 
 constexpr float NEGLIGIBLE_BEND = 0.0001F;
 constexpr float SILENT_LEVEL = 0.00002F;
@@ -95,7 +94,7 @@ void PVoice::follow_bend(const PianoParams& params, float sample_rate) {
 }
 
 void PVoice::damp(const PianoParams& params) {
-    if (note >= FIRST_WITHOUT_DAMPER) return;
+    if (note >= FIRST_UNDAMPED_PIANO_NOTE) return;
     for (PString& string : sounding_strings()) string.damp(params.release);
 }
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "dsp/core/xorshift.h"
+#include "dsp/sampler/sampler_voice.h"
+#include "params/values.h"
+
+#include <memory>
+#include <optional>
+
+namespace tavrin {
+
+struct SamplerParams {
+    static SamplerParams from(const ParamValues& values, float bend) {
+        return {values[param::pn_vel_curve], values[param::pn_release], values[param::pn_noise],
+                values[param::pn_bright],    values[param::pn_width],   bend};
+    }
+
+    /// The power that a velocity is raised to.
+    float velocity_exponent() const { return velocity_curve + 0.5F; }
+
+    float velocity_curve; ///< 0..1.
+    float damper;         ///< Seconds.
+    float release_level;  ///< Of the release samples, 0..1.
+    float tone;           ///< 0..1.
+    float width;          ///< 0..1.
+    float bend;           ///< Semitones.
+};
+
+/// Plays a `SampleBank`. For the audio thread; nothing here allocates.
+class SampledPiano {
+public:
+    static constexpr std::size_t VOICES = 64;
+
+    explicit SampledPiano(float sample_rate) : sample_rate_(sample_rate) {}
+
+    /// Cuts every voice. Someone else must still hold the previous bank, or it is freed here.
+    void set_bank(std::shared_ptr<const SampleBank> bank);
+
+    /// `tune` is the tuning's offset for the note, in semitones.
+    void note_on(Note note, const SamplerParams& params, float velocity, float tune);
+    void note_off(Note note, const SamplerParams& params);
+    void set_sustain(bool on, const SamplerParams& params);
+
+    /// Lifts the pedal and fades out every voice, undamped or not, without release samples.
+    void release_all(const SamplerParams& params);
+
+    /// Adds to the chunk.
+    void render(Chunk& chunk, const SamplerParams& params);
+
+    /// Release samples are not counted.
+    std::size_t active_voices() const;
+
+private:
+    using Key = SamplerVoice::Key;
+
+    void start(const SampleRegion& region, const Trigger& trigger, float level);
+    SamplerVoice& choose_voice();
+    void lift_key(SamplerVoice& voice, const SamplerParams& params);
+    void release_voice(SamplerVoice& voice, const SamplerParams& params);
+    void render_voices(Chunk& mix, float bend);
+    void set_tone(float tone);
+    void add_output(const Chunk& mix, float width, Chunk& chunk);
+
+    /// All that can be active.
+    std::span<SamplerVoice> voices() { return std::span(voices_).first(voices_in_use_); }
+
+    const float sample_rate_;
+    std::shared_ptr<const SampleBank> bank_;
+    std::array<SamplerVoice, VOICES> voices_;
+    std::size_t voices_in_use_ = 0;
+    std::uint64_t next_age_ = 0;
+    std::uint64_t clock_ = 0;                             ///< Frames rendered.
+    std::array<std::uint32_t, NOTE_COUNT> round_robin_{}; ///< Note-ons so far.
+    Xorshift32 rng_{0x5eedcafe};
+    bool sustain_ = false;
+
+    // A one-pole low-pass over the whole instrument
+    std::optional<float> tone_;
+    float tone_coef_ = 0;
+    float tone_left_ = 0, tone_right_ = 0;
+};
+
+} // namespace tavrin
