@@ -20,7 +20,7 @@ struct AudioFormat {
 
 /// Some frames, their channels interleaved; only a truncated file ends in part of one. Integers
 /// of any width are shifted up to fill 32 bits. Floats are as stored, but NaN and infinity are 0.
-using AudioBlock = std::variant<std::span<const std::int32_t>, std::span<const float>>;
+using DecodedBlock = std::variant<std::span<const std::int32_t>, std::span<const float>>;
 
 /// Decodes a block at a time, so that its user can stop at any point and memory does not depend
 /// on the length of the file.
@@ -34,7 +34,7 @@ public:
 
     /// The next block, which may be empty and is valid until the next call. Not to be called at
     /// the end, or again after a failure.
-    virtual Result<AudioBlock> read_block() = 0;
+    virtual Result<DecodedBlock> read_block() = 0;
 };
 
 /// Reads the header of a WAV file: PCM of 8 to 32 bits or 32-bit float, plain or extensible.

@@ -49,7 +49,7 @@ public:
     /// Where the length is known, what follows the audio (often a tag) is never looked at.
     bool at_end() const override { return announced_ > 0 ? decoded_ >= announced_ : exhausted(); }
 
-    Result<AudioBlock> read_block() override {
+    Result<DecodedBlock> read_block() override {
         if (exhausted()) return Failure(TRUNCATED);
         values_.clear();
         const bool decoded = FLAC__stream_decoder_process_single(decoder_.get()) != 0;

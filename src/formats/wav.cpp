@@ -110,7 +110,7 @@ public:
 
     bool at_end() const override { return unread_ == 0; }
 
-    Result<AudioBlock> read_block() override {
+    Result<DecodedBlock> read_block() override {
         if (truncated_) return Failure(TRUNCATED);
         const std::size_t wanted = std::min(unread_, BLOCK_BYTES / frame_size() * frame_size());
         const std::string_view bytes = source_.read(wanted);
@@ -130,7 +130,7 @@ private:
     std::size_t frame_size() const { return layout_.channels * layout_.stride; }
 
     template <auto value_at, class T>
-    AudioBlock unpack(std::string_view bytes, std::vector<T>& values) const {
+    DecodedBlock unpack(std::string_view bytes, std::vector<T>& values) const {
         values.resize(bytes.size() / layout_.stride);
         const char* next = bytes.data();
         for (T& value : values) {

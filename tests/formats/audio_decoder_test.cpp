@@ -21,7 +21,7 @@ Result<std::vector<double>> decode(const Result<std::unique_ptr<AudioDecoder>>& 
     if (!decoder) return Failure(decoder.error());
     std::vector<double> values;
     while (!(*decoder)->at_end()) {
-        const Result<AudioBlock> block = (*decoder)->read_block();
+        const Result<DecodedBlock> block = (*decoder)->read_block();
         if (!block) return Failure(block.error());
         if (const auto* floats = std::get_if<std::span<const float>>(&*block))
             values.insert(values.end(), floats->begin(), floats->end());

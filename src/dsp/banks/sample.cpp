@@ -78,7 +78,7 @@ Result<Sample> decode_audio(AudioDecoder& decoder, std::size_t limit,
     sample.data.reserve(std::min(format.expected_frames, limit) * Sample::CHANNELS);
     while (sample.frames() < limit && !decoder.at_end()) {
         if (progress.cancelled.load()) return cancellation();
-        const Result<AudioBlock> block = decoder.read_block();
+        const Result<DecodedBlock> block = decoder.read_block();
         if (!block) return Failure(block.error());
         std::visit([&](auto values) { append(sample, values, format.channels, limit); }, *block);
     }

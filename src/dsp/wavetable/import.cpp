@@ -38,7 +38,7 @@ std::vector<float> mix_to_mono(AudioDecoder& decoder) {
         }
     };
     while (!decoder.at_end()) {
-        const Result<AudioBlock> block = decoder.read_block();
+        const Result<DecodedBlock> block = decoder.read_block();
         if (!block) break;
         std::visit(mix, *block);
     }
