@@ -7,12 +7,13 @@ BUILD_PACKAGES=(
     libflac-dev libogg-dev
     dpf-source
     libimgui-dev libstb-dev libx11-dev libgl-dev libglx-dev fonts-inter fonts-jetbrains-mono
-    libgtest-dev libgmock-dev juce-modules-source-data
+    libgtest-dev libgmock-dev libxtst-dev juce-modules-source-data
 )
 TEST_PACKAGES=(
     locales
-    xvfb x11-xkb-utils libxtst-dev libgl1-mesa-dri
+    xvfb x11-xkb-utils libgl1-mesa-dri
 )
+HOST_PACKAGES=(ardour qtractor sox)
 LINT_PACKAGES=(git clang-format clang-tidy)
 
 install_packages() {

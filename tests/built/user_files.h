@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/plugin.h"
+#include "support/audio_files.h"
+#include "support/sandbox.h"
+#include "ui_state/ui_state.h"
+
+namespace tavrin::test {
+
+/// Writes a small sample set, a scale and a wavetable, and returns the choices that name them.
+inline UiState write_user_files(const Sandbox& sandbox) {
+    const Path wave = sandbox.write("set/tone.wav", wav_file(sine_wave(4096, 128)));
+    UiState choices;
+    choices.sample_set =
+        sandbox.write("set/tone.sfz", "<region> sample=tone.wav loop_mode=loop_continuous "
+                                      "loop_start=0 loop_end=4095\n"
+                                      "<region> sample=tone.wav trigger=release\n");
+    choices.scala = sandbox.write("five.scl", "Five\n5\n240.0\n480.0\n720.0\n960.0\n2/1\n");
+    choices.wavetables = {wave, wave, wave};
+    return choices;
+}
+
+} // namespace tavrin::test
