@@ -26,6 +26,11 @@ add_library(tavrin_imgui INTERFACE)
 target_include_directories(tavrin_imgui SYSTEM INTERFACE ${IMGUI_INCLUDE_DIR})
 target_link_libraries(tavrin_imgui INTERFACE ${IMGUI_LIBRARY} ${STB_LIBRARY} ${CMAKE_DL_LIBS})
 
+# The editor's typefaces, which are built into the plug-in.
+find_file(SANS_FONT Inter-Medium.otf PATH_SUFFIXES share/fonts/opentype/inter REQUIRED)
+find_file(MONO_FONT JetBrainsMono-Medium.ttf
+    PATH_SUFFIXES share/fonts/truetype/jetbrains-mono REQUIRED)
+
 # The two that come with the user's desktop and graphics driver, and so are linked dynamically.
 find_package(X11 REQUIRED)
 set(OpenGL_GL_PREFERENCE LEGACY) # libGL, which every driver has

@@ -36,6 +36,20 @@ struct Shared {
     /// Sets a row to the nearest plain value that it can take.
     void set_plain(ParamId row, float value) { values[row].store(PARAMS[row].limit(value)); }
 
+    /// Sets a stepped row to an enumerator, or to a position in its list.
+    template <class Choice>
+    void set_choice(ParamId row, Choice choice) {
+        set_plain(row, static_cast<float>(choice));
+    }
+
+    /// Readings of one stepped row, as `ParamValues` has them.
+    std::size_t index(ParamId row) const { return step_index(row, values[row].load()); }
+    bool is_on(ParamId row) const { return index(row) != 0; }
+    template <class Choice>
+    Choice choice(ParamId row) const {
+        return static_cast<Choice>(index(row));
+    }
+
     /// All of `values` as they are now.
     ParamValues snapshot() const;
 

@@ -83,13 +83,16 @@ bool is_alphanumeric(utf8proc_int32_t code) {
            (category >= UTF8PROC_CATEGORY_ND && category <= UTF8PROC_CATEGORY_NO) || is_cased(code);
 }
 
-std::string lower_case_of(utf8proc_int32_t code, bool ends_word) {
+std::string encode(utf8proc_int32_t code) {
     if (code == INVALID) return std::string(REPLACEMENT_CHARACTER);
+    std::array<utf8proc_uint8_t, 4> bytes{};
+    return {bytes.begin(), bytes.begin() + utf8proc_encode_char(code, bytes.data())};
+}
+
+std::string lower_case_of(utf8proc_int32_t code, bool ends_word) {
     if (code == U'İ') return "i\u0307";
     if (code == U'Σ' && ends_word) return "ς";
-    std::array<utf8proc_uint8_t, 4> bytes{};
-    const auto size = utf8proc_encode_char(utf8proc_tolower(code), bytes.data());
-    return {bytes.begin(), bytes.begin() + size};
+    return encode(utf8proc_tolower(code));
 }
 
 char lower(char letter) {
@@ -153,6 +156,16 @@ std::string to_lower(std::string_view text) {
         in_word = is_cased(next.code);
     }
     return lowered;
+}
+
+std::string to_upper(std::string_view text) {
+    std::string raised;
+    while (!text.empty()) {
+        const Character next = first_character(text);
+        text.remove_prefix(next.size);
+        raised += encode(utf8proc_toupper(next.code));
+    }
+    return raised;
 }
 
 std::string keep_alphanumeric(std::string_view text, std::string_view also_kept, char replacement) {

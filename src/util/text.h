@@ -27,6 +27,9 @@ std::vector<std::string_view> split_lines(std::string_view text);
 /// Unicode's lower case, for sorting and searching names.
 std::string to_lower(std::string_view text);
 
+/// Unicode's upper case, character for character.
+std::string to_upper(std::string_view text);
+
 /// The text with every character that is neither a letter nor a number, in any script, nor one of
 /// the ASCII characters in `also_kept`, turned into `replacement`.
 std::string keep_alphanumeric(std::string_view text, std::string_view also_kept, char replacement);

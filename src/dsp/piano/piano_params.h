@@ -27,4 +27,9 @@ struct PianoParams {
     float bend;
 };
 
+/// The power that a note's velocity is raised to.
+constexpr float piano_velocity_exponent(float vel_curve) {
+    return 0.6F + 1.4F * vel_curve;
+}
+
 } // namespace tavrin

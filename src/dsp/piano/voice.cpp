@@ -52,7 +52,7 @@ void start_strings(PVoice& voice, const PianoParams& params, float sample_rate) 
 
 Hammer::Blow blow_of(const PVoice& voice, const PianoParams& params, float velocity,
                      float sample_rate) {
-    const float curved = std::pow(velocity, 0.6F + 1.4F * params.vel_curve);
+    const float curved = std::pow(velocity, piano_velocity_exponent(params.vel_curve));
     return {.hardness = std::min(velocity * 0.6F + params.hardness * 0.7F, 1.2F),
             .position = params.strike,
             .period = sample_rate / voice.strings[0].freq(),

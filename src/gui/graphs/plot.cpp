@@ -1,0 +1,62 @@
+#include "gui/graphs/plot.h"
+
+namespace tavrin::gui {
+namespace {
+
+constexpr float LOWEST_FREQUENCY = 20;
+constexpr float OCTAVES = 9.965784F; // a ratio of 1000
+
+} // namespace
+
+void fill_under(const Painter& painter, const Curve& curve, float baseline, Color color,
+                float opacity) {
+    painter.fade(curve, baseline, alpha(color, opacity));
+}
+
+void glow_line(const Painter& painter, const Curve& curve, Color color, float width) {
+    painter.stroke(curve, color.at(17), width * 4);
+    painter.stroke(curve, color.at(40), width * 2.2F);
+    painter.stroke(curve, color, width);
+}
+
+void grid(const Painter& painter, Rect rect, std::size_t columns, std::size_t rows) {
+    for (std::size_t k = 1; k < columns; ++k)
+        painter.vertical(rect.x_at(ratio(k, columns)), rect.top, rect.bottom, GRID);
+    for (std::size_t k = 1; k < rows; ++k)
+        painter.horizontal(rect.y_at(ratio(k, rows)), rect.left, rect.right, GRID);
+}
+
+void marker(const Painter& painter, Point at, float radius, Color halo, float halo_radius) {
+    painter.disc(at, halo_radius, halo);
+    painter.disc(at, radius, WHITE);
+}
+
+float frequency_at(float position) {
+    return LOWEST_FREQUENCY * std::exp2(OCTAVES * std::clamp(position, 0.0F, 1.0F));
+}
+
+float position_of(float frequency) {
+    return std::log2(frequency / LOWEST_FREQUENCY) / OCTAVES;
+}
+
+void freq_grid(const Painter& painter, Rect rect) {
+    struct Line {
+        float frequency;
+        std::string_view label;
+        Color color = GRID;
+    };
+    constexpr Line LINES[] = {{50, "50"},   {100, "100", TRACK},  {200, "200"},
+                              {500, "500"}, {1000, "1k", TRACK},  {2000, "2k"},
+                              {5000, "5k"}, {10000, "10k", TRACK}};
+    for (const Line& line : LINES) {
+        const float x = rect.x_at(position_of(line.frequency));
+        painter.vertical(x, rect.top, rect.bottom, line.color);
+        painter.text({x + 2, rect.bottom - 2}, LEFT_BOTTOM, line.label, mono(8.5F, TEXT_DIM));
+    }
+}
+
+float to_decibels(float gain) {
+    return 20 * std::log10(std::max(0.000001F, gain));
+}
+
+} // namespace tavrin::gui

@@ -1,0 +1,117 @@
+#include "gui/surface.h"
+
+#include "gui/synth_app.h"
+#include "gui/toolkit/input_feed.h"
+#include "gui/toolkit/layers.h"
+#include "gui/toolkit/pixels.h"
+
+namespace tavrin::gui {
+namespace {
+
+/// The toolkit aborts unless time moves forward.
+constexpr double MIN_TIME_STEP = 1e-5;
+
+/// Makes a context the toolkit's current one until the end of the scope.
+class CurrentContext {
+public:
+    explicit CurrentContext(ImGuiContext* context) { ImGui::SetCurrentContext(context); }
+    ~CurrentContext() { ImGui::SetCurrentContext(previous_); }
+    CurrentContext(const CurrentContext&) = delete;
+    CurrentContext& operator=(const CurrentContext&) = delete;
+
+private:
+    ImGuiContext* previous_ = ImGui::GetCurrentContext();
+};
+
+/// Of the toolkit's own look, only the text and the selection in a text field are ever seen.
+void apply_theme(ImGuiStyle& style) {
+    style.WindowPadding = {0, 0};
+    style.WindowMinSize = {1, 1};
+    style.WindowBorderSize = 0;
+    style.PopupBorderSize = 0;
+    style.CircleTessellationMaxError = 0.1F;
+    for (ImVec4& color : style.Colors) color = {};
+    style.Colors[ImGuiCol_Text] = ImColor(packed(TEXT));
+    style.Colors[ImGuiCol_TextSelectedBg] = ImColor(packed(SELECTION));
+}
+
+ImGuiContext* create_context(float scale) {
+    const CurrentContext none(nullptr); // so that the new context becomes the current one
+    ImGuiContext* const context = ImGui::CreateContext();
+    context->IO.IniFilename = nullptr;
+    context->IO.LogFilename = nullptr;
+    context->IO.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    configure_input(context->IO, scale);
+    apply_theme(context->Style);
+    return context;
+}
+
+std::optional<Size> corner_handle(const Ui& ui, Rect screen) {
+    constexpr Id GRAB_X{"corner grab", 0};
+    constexpr Id GRAB_Y{"corner grab", 1};
+    const Point corner{screen.right, screen.bottom};
+    const Response handle =
+        ui.interact({"corner"}, Rect::at(corner - Point{15, 15}, {15, 15}), Sense::Drag);
+    paint_grip(ui, corner, handle.hot() ? TEXT : TEXT_DIM);
+
+    if (handle.drag_started) {
+        ui.remember(GRAB_X, corner.x - ui.press_position().x);
+        ui.remember(GRAB_Y, corner.y - ui.press_position().y);
+    }
+    if (handle.drag == Point{}) return std::nullopt;
+    return Size{std::max(ui.pointer().x + ui.recall(GRAB_X, 0), MIN_SIZE.width),
+                std::max(ui.pointer().y + ui.recall(GRAB_Y, 0), MIN_SIZE.height)};
+}
+
+} // namespace
+
+void Surface::ContextDeleter::operator()(ImGuiContext* context) const {
+    const CurrentContext current(context);
+    ImGui::DestroyContext(context);
+}
+
+Surface::Surface(float scale)
+    : context_(create_context(scale)), fonts_(*context_->IO.Fonts, scale) {}
+
+Surface::Frame Surface::frame(SynthApp& app, const window::FrameInput& input) {
+    const CurrentContext current(context_.get());
+    app.begin_frame(input);
+
+    // The toolkit sees only the state of the buttons and keys, so the editor is drawn again for
+    // each change of them: the briefest click counts, and where it happened.
+    Frame result;
+    std::span<const window::InputEvent> events = input.events;
+    do {
+        events = feed_input(context_->IO, events, fonts_.scale());
+        const Frame pass = draw(app, input);
+        result.draw_data = pass.draw_data;
+        if (pass.requested_size) result.requested_size = pass.requested_size;
+    } while (!events.empty());
+    return result;
+}
+
+Surface::Frame Surface::draw(SynthApp& app, const window::FrameInput& input) {
+    ImGuiIO& io = context_->IO;
+    const Rect screen{0, 0, std::max(1.0F, input.width), std::max(1.0F, input.height)};
+    io.DisplaySize = to_pixels(screen, fonts_.scale()).Max;
+    io.DeltaTime = static_cast<float>(std::max(MIN_TIME_STEP, input.time - time_));
+    time_ = input.time;
+
+    Frame result;
+    ImGui::NewFrame();
+    try {
+        root_layer(fonts_, [&](const Ui& ui, Rect area) {
+            app.draw(ui, area);
+            result.requested_size = corner_handle(ui, area);
+            app.end_frame(ui, input);
+        });
+    } catch (...) {
+        ImGui::EndFrame(); // or the next frame would abort
+        throw;
+    }
+    ImGui::Render();
+    result.draw_data = ImGui::GetDrawData();
+    return result;
+}
+
+} // namespace tavrin::gui

@@ -1,0 +1,193 @@
+#include "gui/toolkit/layers.h"
+
+#include "gui/toolkit/pixels.h"
+#include "util/text.h"
+
+namespace tavrin::gui {
+namespace {
+
+/// The toolkit only stacks, moves and resizes its windows: all that is seen of them is painted
+/// here.
+constexpr ImGuiWindowFlags BARE = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoScrollbar |
+                                  ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav |
+                                  ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings;
+constexpr ImGuiWindowFlags FIXED = BARE | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize;
+
+constexpr float SCREEN_MARGIN = 6;
+
+/// Ends a toolkit window even if its content throws: the toolkit aborts on one left open.
+struct EndOfScope {
+    ~EndOfScope() { end(); }
+    void (*end)();
+};
+
+void place_next_window(Rect rect, float scale, ImGuiCond condition = ImGuiCond_Always) {
+    const ImRect pixels = to_pixels(rect, scale);
+    ImGui::SetNextWindowPos(pixels.Min, condition);
+    ImGui::SetNextWindowSize(
+        {std::max(pixels.GetWidth(), 1.0F), std::max(pixels.GetHeight(), 1.0F)}, condition);
+}
+
+Rect current_window(float scale) {
+    const Point size = to_points(ImGui::GetWindowSize(), scale);
+    return Rect::at(to_points(ImGui::GetWindowPos(), scale), {size.x, size.y});
+}
+
+/// Moves the rectangle onto the screen, its top left corner first.
+Rect kept_within(Rect rect, Rect screen) {
+    rect = rect.moved(std::min(screen.right - rect.right, 0.0F),
+                      std::min(screen.bottom - rect.bottom, 0.0F));
+    return rect.moved(std::max(screen.left - rect.left, 0.0F),
+                      std::max(screen.top - rect.top, 0.0F));
+}
+
+void paint_raised_box(const Painter& painter, Rect rect, float radius, int shadow_reach) {
+    for (int step = 1; step <= shadow_reach; step += 2) {
+        const auto spread = static_cast<float>(step);
+        painter.fill(rect.grown(spread).moved(0, spread / 3), BLACK.at(18), radius + spread);
+    }
+    painter.box(rect, BODY, OUTLINE, radius);
+}
+
+/// For the current toolkit window, whose shadow falls outside it.
+void paint_window_frame(const Ui& ui, Rect rect, float radius, int shadow_reach) {
+    ImGui::GetWindowDrawList()->PushClipRectFullScreen();
+    paint_raised_box(ui, rect, radius, shadow_reach);
+    ImGui::GetWindowDrawList()->PopClipRect();
+}
+
+bool close_button(const Ui& ui, Rect rect) {
+    const Response response = ui.interact({"close"}, rect);
+    if (response.hovered) ui.fill(rect, HOVERED, CONTROL_RADIUS);
+    const Rect cross = Rect::around(rect.center(), {8, 8});
+    const Color color = response.hovered ? TEXT : TEXT_MUTED;
+    ui.line({cross.left, cross.top}, {cross.right, cross.bottom}, color, 1.4F);
+    ui.line({cross.left, cross.bottom}, {cross.right, cross.top}, color, 1.4F);
+    return response.clicked;
+}
+
+} // namespace
+
+void root_layer(const Fonts& fonts, const Content& content) {
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
+    ImGui::Begin("root", nullptr, FIXED | ImGuiWindowFlags_NoBringToFrontOnFocus);
+    const EndOfScope scope{ImGui::End};
+    const Ui ui(fonts);
+    content(ui, ui.screen());
+}
+
+bool floating_window(const Ui& ui, const WindowStyle& style, const Content& content) {
+    const float scale = ui.fonts().scale();
+    place_next_window(Rect::around(ui.screen().center(), style.size), scale,
+                      style.min_size ? ImGuiCond_Appearing : ImGuiCond_Always);
+    if (style.min_size)
+        ImGui::SetNextWindowSizeConstraints(
+            to_pixels(Point{style.min_size->width, style.min_size->height}, scale),
+            ImGui::GetIO().DisplaySize);
+    ImGui::Begin(style.title, nullptr, style.min_size ? BARE : FIXED);
+    const EndOfScope scope{ImGui::End};
+
+    const Ui inner(ui.fonts());
+    Rect area = current_window(scale);
+    paint_window_frame(inner, area, style.radius, 24);
+    if (style.min_size) paint_grip(inner, {area.right - 3, area.bottom - 3}, TEXT_DIM);
+
+    const Rect title = area.cut_top(36);
+    inner.horizontal(title.bottom, title.left, title.right, OUTLINE);
+    inner.text_in(title.shrunk(14, 0), LEFT, style.title, {style.title_size});
+    const bool closed = close_button(inner, title.shrunk(8).cut_right(20));
+    content(inner, area.shrunk(14, 12));
+    return closed;
+}
+
+void open_popup(Id id) {
+    ImGui::OpenPopupEx(id.hash());
+}
+
+bool is_popup_open(Id id) {
+    return ImGui::IsPopupOpen(id.hash(), ImGuiPopupFlags_None);
+}
+
+void close_popup() {
+    ImGui::CloseCurrentPopup();
+}
+
+void popup(const Ui& ui, Id id, Rect button, Size content_size, const Content& content) {
+    constexpr float PADDING = 4;
+    if (!is_popup_open(id)) return;
+
+    // Below the button unless it does not fit there and there is more room above.
+    const Rect screen = ui.screen().shrunk(SCREEN_MARGIN);
+    const Rect clear = button.grown(2);
+    const float below = screen.bottom - clear.bottom;
+    const float above = clear.top - screen.top;
+    const float wanted = content_size.height + 2 * PADDING;
+    const bool drops = wanted <= below || below >= above;
+    const Size size{
+        std::min(std::max(content_size.width + 2 * PADDING, button.width()), screen.width()),
+        std::min(wanted, drops ? below : above)};
+    const Point corner{button.left, drops ? clear.bottom : clear.top - size.height};
+    const Rect rect = kept_within(Rect::at(corner, size), screen);
+
+    place_next_window(rect, ui.fonts().scale());
+    if (!ImGui::BeginPopupEx(id.hash(), FIXED)) return;
+    const EndOfScope scope{ImGui::EndPopup};
+    const Ui inner(ui.fonts());
+    paint_window_frame(inner, rect, 6, 10);
+    scroll_area(inner, id, rect.shrunk(PADDING), content_size.height, content);
+    if (inner.escape_pressed()) close_popup();
+}
+
+void scroll_area(const Ui& ui, Id id, Rect view, float content_height, const Content& content) {
+    const Clip clip = ui.clip(view);
+    const float hidden = content_height - view.height();
+    float offset = 0;
+    Rect thumb;
+    Response grab;
+    if (hidden > 0.5F && view.height() > 0) {
+        const float length = std::max(view.height() * view.height() / content_height, 16.0F);
+        const float travel = std::max(view.height() - length, 1.0F);
+        const Rect lane{view.right - 6, view.top, view.right, view.bottom};
+        grab = ui.interact(id, lane, Sense::Drag);
+        offset = ui.recall(id, 0) - ui.scroll_over(view) + grab.drag.y * hidden / travel;
+        offset = std::clamp(offset, 0.0F, hidden);
+        thumb = Rect::at({lane.right - 3, view.top + travel * offset / hidden}, {3, length});
+    }
+    ui.remember(id, offset);
+    content(ui, Rect::at({view.left, view.top - offset}, {view.width(), content_height}));
+    ui.fill(thumb, grab.hot() ? TEXT_MUTED : PRESSED, 1.5F);
+}
+
+void tooltip(const Ui& ui, const Response& response, std::string_view text) {
+    constexpr TextStyle STYLE{BODY_TEXT_SIZE};
+    constexpr float LINE_HEIGHT = 16;
+    constexpr Size PADDING{8, 5};
+    if (!response.resting || text.empty()) return;
+
+    const Rect screen = ui.screen().shrunk(SCREEN_MARGIN);
+    const std::vector<std::string_view> lines = split_lines(text);
+    Size size{0, 2 * PADDING.height};
+    for (const std::string_view line : lines) {
+        size.width = std::max(size.width, ui.text_width(line, STYLE) + 2 * PADDING.width);
+        size.height += LINE_HEIGHT;
+    }
+    size.width = std::min(size.width, screen.width());
+
+    Rect rect = Rect::at(ui.pointer() + Point{12, 22}, size);
+    if (rect.bottom > screen.bottom) rect = rect.moved(0, -size.height - 32);
+    rect = kept_within(rect, screen);
+
+    const Painter painter = ui.foreground();
+    paint_raised_box(painter, rect, 6, 8);
+    Rect area = rect.shrunk(PADDING.width, PADDING.height);
+    for (const std::string_view line : lines)
+        painter.text_in(area.cut_top(LINE_HEIGHT), LEFT, line, STYLE);
+}
+
+void paint_grip(const Painter& painter, Point corner, Color color) {
+    for (const float reach : {5.0F, 9.0F})
+        painter.line(corner - Point{reach + 2, 2}, corner - Point{2, reach + 2}, color, 1.2F);
+}
+
+} // namespace tavrin::gui
