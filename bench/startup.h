@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/sandbox.h"
+
+namespace tavrin::bench {
+
+struct Activation {
+    double first_milliseconds; ///< After the library is loaded: builds the shared tables too.
+    double later_milliseconds; ///< Of another instance.
+    double megabytes;          ///< What that instance holds.
+};
+
+/// The library must not be loaded already.
+Activation measure_activation(const Path& build);
+
+struct BankLoad {
+    double file_megabytes;
+    double seconds; ///< From the request until the bank is ready, with the files in the cache.
+    double bank_megabytes;
+    double peak_megabytes; ///< Beyond what the process held before.
+};
+
+/// Writes a large piano set into `sandbox`, and loads it.
+BankLoad measure_bank_load(const test::Sandbox& sandbox);
+
+} // namespace tavrin::bench
