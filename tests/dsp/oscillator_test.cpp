@@ -111,6 +111,23 @@ TEST(Oscillator, WavesWarpsAndCrossModulationHaveTheirHarmonics) {
     }
 }
 
+TEST(Oscillator, SyncAlsoRestartsASilentOscillator) {
+    // Oscillator 1 wraps every 245 ms. Seven copies that start together add up to 7 / √7.
+    BareSynth synth({{osc1_level, 0},
+                     {osc1_oct, -3},
+                     {osc2_wave, Waveform::Sine},
+                     {osc2_oct, 3},
+                     {osc2_uni, 7},
+                     {osc2_detune, 0},
+                     {osc2_spread, 0},
+                     {osc2_sync, true}});
+    synth.press(24);
+    synth.render(0.25);
+    synth.set({{osc2_level, 1}});
+    EXPECT_NEAR(amplitude_at(synth.listen(0.1), note_frequency(60), RATE) / UNIT, std::sqrt(7),
+                0.01);
+}
+
 TEST(Oscillator, AliasesAreHeldDown) {
     const double pitch = note_frequency(105);
     const std::vector<float> saw = play(105, {{osc1_wave, Waveform::Saw}});

@@ -61,14 +61,14 @@ void VoiceSources::render(const ChunkContext& context, const SourceControls& con
     const auto& patches = context.patch.oscs;
     const std::array runs = running_oscs(context.patch, controls, lane);
 
-    // Hard sync runs upwards: oscillator 1 restarts the others.
+    // Hard sync runs upwards: oscillator 1 restarts the others, even those that stand still.
     std::array<UnisonOsc::Path, OSC_COUNT> paths;
     for (std::size_t k = 0; k < OSC_COUNT; ++k) {
-        if (!runs[k]) continue;
+        if (!runs[k] && !patches[k].synced) continue;
         const OscControls& osc = controls.oscs[k];
         const FrameFlags restarts =
             patches[k].synced ? oscs_[0].wraps(patches[0].unison, paths[0]) : 0;
-        oscs_[k].tune(patches[k].unison, osc.frequency[lane], osc.detune[lane],
+        oscs_[k].tune(patches[k].unison, runs[k] ? osc.frequency[lane] : 0, osc.detune[lane],
                       context.sample_rate);
         oscs_[k].advance(patches[k].unison, context.frames, restarts, paths[k]);
     }
