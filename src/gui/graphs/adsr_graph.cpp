@@ -164,9 +164,9 @@ void adsr_graph(const Ui& ui, Rect rect, Shared& shared, std::size_t envelope, C
     glow_line(ui, curve, accent, 1.8F);
     const float sustain_y = shape.y_of(shape.sustain);
     ui.dashes(Curve{{plot.left, sustain_y}, {plot.right, sustain_y}}, accent.at(63), 3, 4);
+    paint_letters(ui, shape);
     paint_handles(ui, shape, active, response.hovered, accent);
     paint_playhead(ui, shape, shared.envelopes[envelope]);
-    paint_letters(ui, shape);
 }
 
 } // namespace tavrin::gui

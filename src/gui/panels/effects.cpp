@@ -60,10 +60,11 @@ void paint_chip(const Ui& ui, Rect chip, FxKind kind, bool on, bool selected, bo
         ui.box(chip, BLUE.at(56), BLUE, 4);
     else
         ui.box(chip, hovered ? FAINT : WELL, OUTLINE, 4);
+    const Color off_color = selected ? TEXT_MUTED : TEXT_DIM; // which the blue would swallow
     const Point led{chip.left + 8, chip.center().y};
     if (on) ui.disc(led, 5.5F, BLUE.at(51));
     ui.disc(led, 2.2F, on ? BLUE : TRACK);
-    ui.text({chip.left + 15, led.y}, LEFT, CHIP_TEXTS[index_of(kind)], {9, on ? TEXT : TEXT_DIM},
+    ui.text({chip.left + 15, led.y}, LEFT, CHIP_TEXTS[index_of(kind)], {9, on ? TEXT : off_color},
             chip.width() - 17);
 }
 

@@ -31,7 +31,8 @@ void preset_controls(const Ui& ui, Row& row, AppState& app) {
     const std::string text =
         fmt::format("{}{}   ·  {}   …", trunc(preset.name, 40),
                     app.presets.is_modified(app.shared.snapshot()) ? " *" : "", preset.category);
-    const Rect rect = row.next(std::clamp(button_width(ui, text), 240.0F, 360.0F));
+    // A long name is condensed before the button grows, so that "▶" stays under the pointer.
+    const Rect rect = row.next(std::clamp(0.8F * button_width(ui, text), 240.0F, 360.0F));
     if (button(ui, {"preset"}, rect, {text, "Browse presets"}))
         app.browser_open = !app.browser_open;
 

@@ -50,7 +50,8 @@ void amount_bar(const Ui& ui, Rect rect, Shared& shared, ParamId row) {
     ui.box(rect, WELL, OUTLINE, 3);
     ui.fill(inner.between(inner.center().x, inner.x_at(norm_of(shared, row))),
             PINK.at(response.hot() ? 191 : 140), 2);
-    ui.vertical(inner.center().x, inner.top, inner.bottom, TEXT_DIM);
+    for (const float top : {inner.top, inner.bottom - 2}) // the zero line, broken for the text
+        ui.vertical(inner.center().x, top, top + 2, TEXT_DIM);
     ui.text_in(rect, CENTER, PARAMS[row].format(shared.values[row].load()), {10});
 }
 

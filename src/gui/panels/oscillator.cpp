@@ -57,7 +57,9 @@ void table_chooser(const Ui& ui, Rect rect, AppState& app, std::size_t osc) {
 
 void header_row(const Ui& ui, Rect line, AppState& app, std::size_t osc) {
     Row row = Row::from_right(line, 4);
-    if (plays_table(app.shared, osc)) table_chooser(ui, row.next(92), app, osc);
+    constexpr float OTHER_ITEMS_WIDTH = 150;
+    if (plays_table(app.shared, osc))
+        table_chooser(ui, row.next(std::min(line.width() - OTHER_ITEMS_WIDTH, 92.0F)), app, osc);
     combo(ui, row.next(64), app.shared, OSC_ROWS[osc].warp);
     label(ui, row, "WARP", CAPTION);
     if (const MaybeRow sync = SYNC_ROWS[osc])

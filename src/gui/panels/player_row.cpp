@@ -13,7 +13,7 @@ namespace {
 
 constexpr float BPM_PER_POINT = 0.5F;
 
-/// In a narrower row, the Stop button keeps only its sign.
+/// In a narrower row the items close up, and the Stop button keeps only its sign.
 constexpr float FULL_WIDTH = 240;
 
 void start_buttons(const Ui& ui, Row& row, AppState& app) {
@@ -89,7 +89,9 @@ void position_bar(const Ui& ui, Rect bar, const Player& song) {
 } // namespace
 
 void player_row(const Ui& ui, Rect area, AppState& app) {
-    Row row = Row::from_left(area.cut_top(CONTROL_HEIGHT, 2));
+    const bool narrow = area.width() < FULL_WIDTH;
+    const float gap = narrow ? 3 : 6;
+    Row row = Row::from_left(area.cut_top(CONTROL_HEIGHT, 2), gap);
     const Player* const song = app.player.playing();
     if (!song) {
         app.tempo_text.reset();
@@ -97,11 +99,10 @@ void player_row(const Ui& ui, Rect area, AppState& app) {
         return loop_toggle(ui, row, app.player.loop_playback);
     }
 
-    const bool stop =
-        button(ui, row, area.width() < FULL_WIDTH ? Button{"■", "Stop"} : Button{"■ Stop"});
+    const bool stop = button(ui, row, narrow ? Button{"■", "Stop"} : Button{"■ Stop"});
     loop_toggle(ui, row, app.player.loop_playback);
     Rect rest = row.rest();
-    tempo_field(ui, rest.cut_right(54, 6), *song, app);
+    tempo_field(ui, rest.cut_right(54, gap), *song, app);
     parts_menu(ui, rest, *song, app.player, app.shared);
     position_bar(ui, area.cut_top(4), *song);
     if (stop) app.player.stop();

@@ -59,7 +59,7 @@ void top_row(const Ui& ui, Rect& area, AppState& app, const Categories& categori
 
     const auto chip = [&](std::string_view text, std::optional<std::string_view> value,
                           Color color) {
-        const float width = ui.text_width(text, {11}) + 16;
+        const float width = ui.text_width(text, {11}) + 14;
         if (width > row.rest().width()) row = next_line();
         const Rect rect = row.next(width).with_height(CONTROL_HEIGHT);
         const Response response = ui.interact({text}, rect);

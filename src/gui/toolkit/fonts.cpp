@@ -20,8 +20,11 @@ constexpr float NAME_SIZES[] = {8.5F, 9, 9.5F, 10, 10.5F, 11, 11.5F, 12, 13};
 constexpr float HEADING_SIZES[] = {14, 16, 22};
 constexpr float MONO_SIZES[] = {7.5F, 8, 8.5F, 9, 9.5F, 11};
 
+/// Shown for a character that is not among these.
+constexpr ImWchar MISSING = U'□';
+
 // clang-format off
-constexpr ImWchar LATIN_1[] = {0x0020, 0x00FF, 0x2026, 0x2026, 0};
+constexpr ImWchar LATIN_1[] = {0x0020, 0x00FF, 0x2026, 0x2026, MISSING, MISSING, 0};
 constexpr ImWchar NAME_CHARACTERS[] = {
     0x0020, 0x017F, 0x01A0, 0x01B0, 0x0218, 0x021B, 0x1EA0, 0x1EF9, // Latin
     0x0300, 0x0328,                                                 // combining accents
@@ -75,6 +78,12 @@ Fonts::Fonts(ImFontAtlas& atlas, float scale) : scale_(scale) {
 
     atlas.Flags |= ImFontAtlasFlags_NoMouseCursors | ImFontAtlasFlags_NoPowerOfTwoHeight;
     atlas.Build();
+    for (const Face& built : faces_) {
+        built.font->FallbackChar = MISSING;
+        built.font->BuildLookupTable();
+        // At the size of a knob's value the dotted zero reads as an eight.
+        if (built.family == Family::Mono) built.font->AddRemapChar('0', 'O');
+    }
 }
 
 const Fonts::Face& Fonts::face(Family family, float size) const {

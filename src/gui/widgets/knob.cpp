@@ -70,7 +70,7 @@ struct Dial {
 
     void paint_pointer() const {
         ui.line(on_circle(center, 0.18F * radius, angle_of(norm)),
-                on_circle(center, radius - 6, angle_of(norm)), TEXT, 2);
+                on_circle(center, std::max(radius - 6, 0.58F * radius), angle_of(norm)), TEXT, 2);
     }
 
     Curve arc(float at_radius, float from_norm, float to_norm) const {

@@ -3,6 +3,12 @@
 #include "gui/widgets/binding.h"
 
 namespace tavrin::gui {
+namespace {
+
+/// In a small window, segments narrower than this get smaller letters.
+constexpr float NARROW_SEGMENT = 27;
+
+} // namespace
 
 Response selector_custom(const Ui& ui, Rect rect, Shared& shared, ParamId row, Color accent,
                          Labels labels, bool enabled) {
@@ -10,6 +16,7 @@ Response selector_custom(const Ui& ui, Rect rect, Shared& shared, ParamId row, C
     if (response.clicked) shared.set_choice(row, rect.column_at(ui.pointer().x, labels.size()));
 
     const Painter painter = ui.faded(enabled ? 1 : DISABLED_OPACITY);
+    const float text_size = rect.column(0, labels.size()).width() < NARROW_SEGMENT ? 9 : 10.5F;
     painter.box(rect, WELL, OUTLINE, CONTROL_RADIUS);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const Rect segment = rect.column(i, labels.size()).shrunk(2);
@@ -19,7 +26,7 @@ Response selector_custom(const Ui& ui, Rect rect, Shared& shared, ParamId row, C
         else if (response.hovered && segment.contains(ui.pointer()))
             painter.fill(segment, FAINT, 3);
         painter.text_in(segment, CENTER, labels[i],
-                        {10.5F, current ? lighten(accent, 0.3F) : TEXT_MUTED});
+                        {text_size, current ? lighten(accent, 0.3F) : TEXT_MUTED});
     }
     return response;
 }
