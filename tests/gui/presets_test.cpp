@@ -1,0 +1,124 @@
+#include "gui/editor_rig.h"
+#include "presets/factory_presets.h"
+#include "presets/user_presets.h"
+
+namespace tavrin::test {
+namespace {
+
+using namespace gui;
+using window::Key;
+
+class Presets : public EditorRig {
+protected:
+    void open_browser() { click("…", layout.header); }
+
+    void save_as(std::string_view name) {
+        click("Save", layout.header);
+        type(name); // over the proposal, which is selected
+        tap(Key::Enter);
+    }
+
+    bool marked_modified() { return shows("*", layout.header); }
+};
+
+TEST_F(Presets, HeaderStepsRoundTheListAndMarksChanges) {
+    open();
+    click("◀");
+    EXPECT_EQ(shared.snapshot(), factory_presets().back().values);
+    EXPECT_FALSE(marked_modified());
+    click("▶", layout.header);
+    EXPECT_EQ(saved().preset, "Init");
+
+    click("Random");
+    EXPECT_TRUE(marked_modified());
+    click("Init", layout.header);
+    EXPECT_EQ(shared.snapshot(), ParamValues::defaults());
+    EXPECT_FALSE(marked_modified());
+}
+
+TEST_F(Presets, AFileWithValuesBeyondTheirRowsLoadsLimitedAndUnmarked) {
+    sandbox.write("presets/wild.json", R"({"name":"Wild","params":{"cutoff":1e6,"voices":3.6}})");
+    open();
+    click("◀");
+    EXPECT_EQ(value(param::cutoff), 20000);
+    EXPECT_EQ(value(param::voices), 4);
+    EXPECT_FALSE(marked_modified());
+}
+
+TEST_F(Presets, BrowserFiltersBySearchAndCategoryAndLoads) {
+    open();
+    open_browser();
+    click("Search presets…");
+    type("SYNC S");
+    EXPECT_TRUE(shows("Sync Scream"));
+    EXPECT_FALSE(shows("Hoover Lead"));
+
+    click("Pluck");
+    EXPECT_FALSE(shows("Sync Scream"));
+    click("Pluck");
+    click("Sync Scream");
+    EXPECT_EQ(saved().preset, "Sync Scream");
+
+    double_click(where("Sync Sweep Lead"));
+    EXPECT_EQ(saved().preset, "Sync Sweep Lead");
+    EXPECT_FALSE(shows("Presets"));
+}
+
+TEST_F(Presets, BrowserScrollsShieldsThePanelsAndClosesOnEscape) {
+    const ScopedVariable at_start("TAVRIN_OPEN_BROWSER", "");
+    open();
+    const Point over_a_knob = knob("Cutoff", layout.filter);
+    for (int turn = 0; turn < 40 && !shows("Noise Riser"); ++turn) scroll(over_a_knob, -5);
+    EXPECT_TRUE(shows("Noise Riser"));
+    EXPECT_FALSE(shows("Hoover Lead"));
+    EXPECT_EQ(value(param::cutoff), 2400);
+    tap(Key::Escape);
+    EXPECT_FALSE(shows("Presets"));
+}
+
+TEST_F(Presets, OneWhoseSampleSetIsMissingSaysSoAndLoadsAllTheSame) {
+    open();
+    open_browser();
+    click("Search presets…");
+    type("violin pizz");
+    EXPECT_TRUE(shows("NEEDS PACK"));
+    click("Violin Pizzicato");
+    EXPECT_TRUE(shows("Sample set “Violin Pizzicato” is not installed."));
+    EXPECT_EQ(shared.choice<EngineKind>(param::engine), EngineKind::Sampler);
+}
+
+TEST_F(Presets, SavingTrimsTheNameShowsItAsItIsAndReplacesItsNamesake) {
+    open();
+    shared.set_plain(param::reso, 0.5F);
+    save_as("  50%s ##x Ωж ");
+    EXPECT_TRUE(shows("50%s ##x Ωж · User", layout.header));
+    EXPECT_TRUE(shows("Saved “50%s ##x Ωж” to " + (sandbox.path() / "presets").native()));
+
+    shared.set_plain(param::reso, 0.75F);
+    click("Save", layout.header); // proposes the same name
+    click(where("Cancel") - Point{56, 0});
+    ASSERT_EQ(load_user_presets().size(), 1);
+    EXPECT_EQ(load_user_presets()[0].name, "50%s ##x Ωж");
+    EXPECT_EQ(load_user_presets()[0].values[param::reso], 0.75F);
+    click("◀");
+    EXPECT_EQ(saved().preset, factory_presets().back().name);
+}
+
+TEST_F(Presets, SaveWindowRefusesABlankNameAndReportsAFailure) {
+    sandbox.write("presets", "a file where the folder should be");
+    open();
+    click("Save");
+    EXPECT_TRUE(shows("Init Copy"));
+    type("   ");
+    tap(Key::Enter);
+    ASSERT_TRUE(shows("Preset name"));
+
+    type("Mine");
+    tap(Key::Enter);
+    EXPECT_TRUE(shows("Save failed: "));
+    EXPECT_FALSE(shows("Preset name"));
+    EXPECT_EQ(saved().preset, "Init");
+}
+
+} // namespace
+} // namespace tavrin::test
