@@ -1,5 +1,7 @@
 #include "gui/panels/header.h"
 
+#include "dsp/piano/modeled_piano.h"
+#include "dsp/sampler/sampled_piano.h"
 #include "gui/widgets/buttons.h"
 #include "gui/widgets/frames.h"
 #include "presets/randomize.h"
@@ -53,8 +55,8 @@ void actions(const Ui& ui, Row& row, AppState& app) {
 
 std::size_t voice_limit(const Shared& shared) {
     switch (shared.choice<EngineKind>(param::engine)) {
-    case EngineKind::ModeledPiano: return 32;
-    case EngineKind::Sampler: return 64;
+    case EngineKind::ModeledPiano: return ModeledPiano::VOICE_COUNT;
+    case EngineKind::Sampler: return SampledPiano::VOICES;
     default: return shared.index(param::voices);
     }
 }

@@ -1,6 +1,7 @@
 #include "gui/panels/piano.h"
 
 #include "dsp/piano/piano_params.h"
+#include "dsp/sampler/sampled_piano.h"
 #include "gui/graphs/plot.h"
 #include "gui/widgets/combo.h"
 #include "gui/widgets/frames.h"
@@ -92,7 +93,8 @@ void sampler(const Ui& ui, Rect rect, Shared& shared, SampleChoice& samples) {
               [&] { return set_menu(samples); });
     header_text(ui, row.rest(), load_status(samples));
 
-    curve_and_knobs(ui, content, shared, shared.values[pn_vel_curve].load() + 0.5F,
+    curve_and_knobs(ui, content, shared,
+                    SamplerParams::from(shared.snapshot(), 0).velocity_exponent(),
                     {pn_bright, pn_width, pn_vel_curve}, {{pn_release, "Release"}, pn_noise});
     if (samples.path()) ui.text_in(content, RIGHT_BOTTOM, credit(*samples.path()), CAPTION);
 }
