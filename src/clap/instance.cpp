@@ -1,5 +1,6 @@
 #include "clap/instance.h"
 
+#include "clap/gui.h"
 #include "clap/parameters.h"
 #include "clap/ports.h"
 #include "clap/process.h"
@@ -48,11 +49,17 @@ constexpr RemoteControlsExtension REMOTE_CONTROLS{
 };
 
 constexpr std::pair<std::string_view, const void*> EXTENSIONS[] = {
-    {CLAP_EXT_AUDIO_PORTS, &AUDIO_PORTS}, {PortsConfigExtension::ID, &PORTS_CONFIG},
-    {CLAP_EXT_LATENCY, &LATENCY},         {CLAP_EXT_NOTE_PORTS, &NOTE_PORTS},
-    {CLAP_EXT_PARAMS, &PARAMETERS},       {RemoteControlsExtension::ID, &REMOTE_CONTROLS},
-    {RenderExtension::ID, &RENDER},       {CLAP_EXT_STATE, &STATE},
+    {CLAP_EXT_AUDIO_PORTS, &AUDIO_PORTS},
+    {PortsConfigExtension::ID, &PORTS_CONFIG},
+    {CLAP_EXT_LATENCY, &LATENCY},
+    {CLAP_EXT_NOTE_PORTS, &NOTE_PORTS},
+    {CLAP_EXT_PARAMS, &PARAMETERS},
+    {RemoteControlsExtension::ID, &REMOTE_CONTROLS},
+    {RenderExtension::ID, &RENDER},
+    {CLAP_EXT_STATE, &STATE},
     {TailExtension::ID, &TAIL},
+    {CLAP_EXT_GUI, &GUI},
+    {CLAP_EXT_TIMER_SUPPORT, &TIMER_SUPPORT},
 };
 
 const void* get_extension(const clap_plugin*, const char* wanted) {
@@ -69,6 +76,7 @@ bool init(const clap_plugin* record) {
 }
 
 void destroy(const clap_plugin* record) {
+    GUI.destroy(record); // in case the host has not
     delete &Instance::of(record);
 }
 

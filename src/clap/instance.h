@@ -6,6 +6,8 @@
 #include <clap/ext/params.h>
 #include <clap/plugin.h>
 
+#include <optional>
+
 namespace tavrin::clap {
 
 /// A `TavrinPlugin` with its ties to a CLAP host, which deletes it through `record.destroy`.
@@ -25,6 +27,7 @@ struct Instance {
     const clap_plugin record;
     const clap_host& host;
     const clap_host_params* host_params = nullptr;
+    std::optional<clap_id> frame_timer; ///< While the editor is open. 0 is an id like any other.
     GestureQueue gestures;
     TavrinPlugin plugin;
 };

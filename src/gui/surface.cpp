@@ -73,6 +73,10 @@ void Surface::ContextDeleter::operator()(ImGuiContext* context) const {
 Surface::Surface(float scale)
     : context_(create_context(scale)), fonts_(*context_->IO.Fonts, scale) {}
 
+ImFontAtlas& Surface::atlas() const {
+    return *context_->IO.Fonts;
+}
+
 Surface::Frame Surface::frame(SynthApp& app, const window::FrameInput& input) {
     const CurrentContext current(context_.get());
     app.begin_frame(input);

@@ -8,6 +8,7 @@
 #include <optional>
 
 struct ImDrawData;
+struct ImFontAtlas;
 struct ImGuiContext;
 
 namespace tavrin::gui {
@@ -29,8 +30,8 @@ public:
     /// `scale` is in pixels for each point. Rasterises the fonts, which takes a moment.
     explicit Surface(float scale);
 
-    /// For the renderer, which takes the font atlas from it.
-    ImGuiContext* context() const { return context_.get(); }
+    /// The texture that the frames refer to, for the renderer to load before the first.
+    ImFontAtlas& atlas() const;
 
     Frame frame(SynthApp& app, const window::FrameInput& input);
 

@@ -26,7 +26,9 @@ void TavrinParams::set_normalized(ParamId row, double norm) {
 }
 
 void TavrinParams::set_plain(ParamId row, float value) {
+    ++host_changes_begun_;
     if (values_[row].exchange(value) != value) publish(row);
+    ++host_changes_ended_;
 }
 
 void TavrinParams::publish(ParamId row) const {
@@ -41,6 +43,18 @@ void TavrinParams::publish(ParamId row) const {
 
 void TavrinParams::overwrite_shared() const {
     for (const ParamInfo& info : PARAMS) publish(info.row);
+}
+
+std::optional<float> TavrinParams::unreported_edit(ParamId row) {
+    const unsigned ended = host_changes_ended_;
+    const float value = PARAMS[row].limit(shared_.values[row].load());
+    if (value == plain(row)) return std::nullopt;
+
+    // Automation caught halfway looks like an edit, and reporting it would overwrite the user's
+    // recording. A real edit is still there next time. (Adding 0, unlike a load, cannot be moved
+    // ahead of the two reads above.)
+    if (host_changes_begun_.fetch_add(0) != ended) return std::nullopt;
+    return value;
 }
 
 void TavrinParams::report_edit(ParamId row, float value) {

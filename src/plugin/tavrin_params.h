@@ -4,6 +4,7 @@
 #include "shared/relaxed.h"
 
 #include <array>
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -38,6 +39,9 @@ public:
 
     // For the editor, on the host's GUI thread.
 
+    /// The row's value in `Shared.values`, if the editor has put it there and not yet reported it.
+    std::optional<float> unreported_edit(ParamId row);
+
     /// Tells the host of a value that the editor has put into `Shared.values`.
     void report_edit(ParamId row, float value);
 
@@ -60,6 +64,10 @@ private:
     Shared& shared_;
     GestureSender send_gesture_;
     std::array<Relaxed<float>, PARAM_COUNT> values_;
+
+    /// They differ while a value of the host's is in `values_` but perhaps not yet in `Shared`.
+    std::atomic<unsigned> host_changes_begun_ = 0;
+    std::atomic<unsigned> host_changes_ended_ = 0;
 
     mutable std::mutex ui_state_mutex_;
     std::string ui_state_;

@@ -2,6 +2,7 @@
 
 #include "dsp/banks/bank_loader.h"
 #include "dsp/engine/renderer.h"
+#include "plugin/editor.h"
 #include "plugin/tavrin_params.h"
 #include "shared/shared.h"
 
@@ -19,7 +20,7 @@ public:
 
     Shared& shared() { return shared_; }
     TavrinParams& params() { return params_; }
-    BankLoader& bank_loader() { return bank_loader_; }
+    Editor& editor() { return editor_; }
 
     // Not for the audio thread. These throw nothing; a failure is logged, and gives false.
 
@@ -46,6 +47,7 @@ private:
     Shared shared_;
     TavrinParams params_;
     BankLoader bank_loader_{shared_.banks};
+    Editor editor_{shared_, params_, bank_loader_};
 
     /// Guards the engine and its rate. The audio thread only ever tries it.
     std::mutex engine_mutex_;

@@ -6,6 +6,7 @@
 #include "vst3/midi_mapping.h"
 #include "vst3/units.h"
 #include "vst3/utf16.h"
+#include "vst3/view.h"
 
 #include <fmt/format.h>
 
@@ -111,7 +112,7 @@ const v3_edit_controller_cpp CONTROLLER{
      .get_parameter_normalised = get_value,
      .set_parameter_normalised = set_value,
      .set_component_handler = set_handler,
-     .create_view = [](void*, const char*) -> v3_plugin_view** { return nullptr; }},
+     .create_view = create_view},
 };
 
 } // namespace tavrin::vst3

@@ -9,17 +9,18 @@ Object::Object(std::initializer_list<Interface> interfaces) {
         facets_.push_back({offered.table, offered.iid, this});
 }
 
-v3_result Object::query_interface(const v3_tuid iid, void** out) noexcept {
-    if (!iid || !out) return V3_INVALID_ARG;
+void* Object::find_interface(const v3_tuid iid) noexcept {
     const auto found = std::ranges::find_if(facets_, [iid](const Facet& facet) {
         return v3_tuid_match(iid, facet.iid) || v3_tuid_match(iid, v3_funknown_iid);
     });
-    if (found == facets_.end()) {
-        *out = nullptr;
-        return V3_NO_INTERFACE;
-    }
+    return found == facets_.end() ? nullptr : &*found;
+}
+
+v3_result Object::query_interface(const v3_tuid iid, void** out) noexcept {
+    if (!iid || !out) return V3_INVALID_ARG;
+    *out = find_interface(iid);
+    if (!*out) return V3_NO_INTERFACE;
     ref();
-    *out = &*found;
     return V3_OK;
 }
 

@@ -35,6 +35,9 @@ public:
     /// The first interface, which is also the object's identity. Adds no reference.
     void* primary() { return facets_.data(); }
 
+    /// Null if the object lacks it. Adds no reference.
+    void* find_interface(const v3_tuid iid) noexcept;
+
     /// Adds a reference if it finds the interface.
     v3_result query_interface(const v3_tuid iid, void** out) noexcept;
     std::uint32_t ref() noexcept { return ++references_; }

@@ -69,6 +69,7 @@ ClapPlugin::ClapPlugin(const Path& path)
 }
 
 ClapPlugin::~ClapPlugin() {
+    editor_.close();
     deactivate();
     plugin_->destroy(plugin_);
     entry_.deinit();
@@ -81,6 +82,8 @@ const void* ClapPlugin::host_extension(const clap_host*, const char* id) {
         .request_flush = [](const clap_host* host) { owner(host).flush_requested_ = true; },
     };
     if (std::string_view(id) == CLAP_EXT_PARAMS) return &PARAMS_EXTENSION;
+    if (std::string_view(id) == CLAP_EXT_GUI) return &ClapEditor::HOST_GUI;
+    if (std::string_view(id) == CLAP_EXT_TIMER_SUPPORT) return &ClapEditor::HOST_TIMERS;
     return nullptr;
 }
 

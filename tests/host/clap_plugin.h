@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/clap_editor.h"
 #include "host/library.h"
 #include "host/plugin.h"
 
@@ -37,6 +38,8 @@ public:
     std::string save_state(std::size_t bytes_per_call = ALL_AT_ONCE) override;
     bool load_state(std::string_view state, std::size_t bytes_per_call = ALL_AT_ONCE) override;
 
+    ClapEditor& editor() override { return editor_; }
+
     // For what only CLAP has.
 
     const clap_plugin* record() const { return plugin_; }
@@ -71,6 +74,7 @@ private:
     const clap_output_events output_{.ctx = this, .try_push = receive};
     const clap_plugin* plugin_ = nullptr;
     const clap_plugin_params* params_ = nullptr;
+    ClapEditor editor_{*this};
 
     std::vector<clap_param_info> infos_;
     std::vector<Event> events_;

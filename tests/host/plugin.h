@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/editor.h"
 #include "host/message.h"
 #include "params/values.h"
 #include "util/files.h"
@@ -81,6 +82,8 @@ public:
     /// The streams move at most `bytes_per_call` at a time.
     virtual std::string save_state(std::size_t bytes_per_call = ALL_AT_ONCE) = 0;
     virtual bool load_state(std::string_view state, std::size_t bytes_per_call = ALL_AT_ONCE) = 0;
+
+    virtual Editor& editor() = 0;
 
     /// Sets plain values exactly, by way of a state. That restarts an active engine.
     void load_values(const std::vector<std::pair<ParamId, float>>& values,

@@ -39,6 +39,7 @@ Vst3Plugin::Vst3Plugin(const Path& bundle)
 }
 
 Vst3Plugin::~Vst3Plugin() {
+    editor_.close();
     deactivate();
     controller_->terminate();
     component_->terminate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/plugin.h"
+#include "host/vst3_editor.h"
 #include "host/vst3_module.h"
 
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
@@ -29,6 +30,8 @@ public:
     std::string save_state(std::size_t bytes_per_call = ALL_AT_ONCE) override;
     bool load_state(std::string_view state, std::size_t bytes_per_call = ALL_AT_ONCE) override;
 
+    Editor& editor() override { return editor_; }
+
     // For what only VST3 has.
     sdk::IComponent& component() { return *component_; }
     sdk::IAudioProcessor& processor() { return *processor_; }
@@ -47,6 +50,7 @@ private:
     sdk::IPtr<sdk::IAudioProcessor> processor_;
     sdk::IPtr<sdk::IEditController> controller_;
     sdk::IPtr<sdk::IMidiMapping> midi_mapping_;
+    Vst3Editor editor_{*controller_};
     bool active_ = false;
 };
 
