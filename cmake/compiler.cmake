@@ -17,6 +17,10 @@ add_compile_options(
     -ffp-contract=off               # the same samples on every processor
     -fno-math-errno                 # lets a square root be one instruction
 )
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # It would also object to conversions that are meant, and to a fold over a single comparison.
+    add_compile_options(-Wno-double-promotion -Wno-parentheses-equality)
+endif()
 
 set(TAVRIN_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 if(TAVRIN_SANITIZE)

@@ -25,9 +25,10 @@ function(tavrin_library_per_instruction_set name)
         target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O3>)
     endforeach()
 
+    find_program(GNU_LINKER ld.bfd REQUIRED) # whichever linker the compiler prefers
     set(sealed ${CMAKE_CURRENT_BINARY_DIR}/${name}_avx2.o)
     add_custom_command(OUTPUT ${sealed}
-        COMMAND ${CMAKE_LINKER} -r --force-group-allocation -o ${sealed} $<TARGET_OBJECTS:${objects}>
+        COMMAND ${GNU_LINKER} -r --force-group-allocation -o ${sealed} $<TARGET_OBJECTS:${objects}>
         COMMAND ${CMAKE_OBJCOPY} --wildcard --keep-global-symbol=_ZN6tavrin4avx2* ${sealed}
         DEPENDS ${objects} $<TARGET_OBJECTS:${objects}>
         COMMAND_EXPAND_LISTS VERBATIM)
