@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <chrono>
 #include <system_error>
@@ -54,14 +53,16 @@ Result<std::string> read_file(const Path& path) {
     const Result<File> file = open_regular_file(path);
     if (!file) return Failure(file.error());
 
+    // No more than its stated size: under /proc, a file that seems empty can go on for terabytes.
+    struct stat status {};
+    if (::fstat(::fileno(file->get()), &status) != 0) return system_failure(errno);
     std::string bytes;
-    std::array<char, 16384> block{};
     try {
-        while (const std::size_t size = std::fread(block.data(), 1, block.size(), file->get()))
-            bytes.append(block.data(), size);
-    } catch (const std::bad_alloc&) {
+        bytes.resize(status.st_size);
+    } catch (const std::exception&) {
         return system_failure(ENOMEM);
     }
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file->get()));
     if (std::ferror(file->get())) return system_failure(errno);
     return bytes;
 }

@@ -18,6 +18,7 @@ TEST(Files, OnlyRegularFilesAreRead) {
     EXPECT_EQ(read_file(sandbox.write("large", large)), large);
     EXPECT_EQ(read_file(pipe), Failure("not a regular file"));
     EXPECT_EQ(read_file("/dev/zero"), Failure("not a regular file"));
+    EXPECT_EQ(read_file("/proc/self/status"), ""); // like /proc/self/pagemap, but finite
     EXPECT_EQ(read_file(sandbox.path()), Failure("Is a directory"));
     EXPECT_EQ(read_file(sandbox.path() / "missing"), Failure("No such file or directory"));
     EXPECT_FALSE(read_text_file(sandbox.write("latin1", "K\xFCrdi")));
