@@ -4,12 +4,17 @@
 #include "util/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace tavrin {
 namespace {
 
 constexpr std::string_view BYTE_ORDER_MARK = "\uFEFF";
+
+/// No path is longer. Every region reads the values it inherits anew, so without a limit the time
+/// of a load could grow with the square of the file's size.
+constexpr std::size_t LONGEST_VALUE = PATH_MAX;
 
 bool is_opcode_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -71,7 +76,8 @@ void SfzText::read_line(std::string_view line) {
             line = trim(rest);
         } else {
             line = after_value(rest);
-            const std::string_view value = trim(rest.substr(0, rest.size() - line.size()));
+            const std::string_view value =
+                trim(rest.substr(0, rest.size() - line.size())).substr(0, LONGEST_VALUE);
             if (!sections_.empty()) sections_.back().opcodes[ascii_lower(trim(name))] = value;
         }
     }

@@ -40,6 +40,13 @@ TEST(SfzText, FindsWhereAValueEnds) {
         EXPECT_EQ(SfzText(text).regions().at(0).text("x"), value) << text;
 }
 
+TEST(SfzText, AValueIsNoLongerThanAPathCanBe) {
+    const std::string text = "<global> x=" + std::string(100'000, '0') + " y=1 <region>";
+    const SfzText sfz(text);
+    EXPECT_EQ(sfz.regions().at(0).text("x").value().size(), 4096U);
+    EXPECT_EQ(sfz.regions().at(0).text("y"), "1");
+}
+
 TEST(SfzText, RegionsInheritFromTheHeadersStillOpen) {
     const SfzText sfz("<global> a=1 b=1 c=1 d=1 <master> b=2 c=2 d=2 <group> c=3 d=3 <region> d=4\n"
                       "<region> <master> a=5 <region> <group> b=6 <global> c=7 <region>");
