@@ -14,6 +14,7 @@ TEST_PACKAGES=(
     xvfb x11-xkb-utils libgl1-mesa-dri
 )
 HOST_PACKAGES=(ardour qtractor sox)
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 LINT_PACKAGES=(git clang-format clang-tidy)
 
 install_packages() {
