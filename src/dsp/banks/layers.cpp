@@ -15,7 +15,9 @@ using Group = std::vector<SampleRegion*>;
 
 struct Layer {
     static Layer of(const SampleRegion& region) { return {region.lovel, region.hivel}; }
-    auto operator<=>(const Layer&) const = default;
+    bool operator<(const Layer& other) const {
+        return std::tie(lovel, hivel) < std::tie(other.lovel, other.hivel);
+    }
 
     std::uint8_t lovel, hivel;
 };

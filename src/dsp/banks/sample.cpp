@@ -2,6 +2,8 @@
 
 #include "util/numeric.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 namespace tavrin {
@@ -17,11 +19,22 @@ std::int16_t to_16_bits(float value) {
     return saturate<std::int16_t>(value * 32767);
 }
 
+/// Most of a load's time goes to the first touch of each page of memory. Asking for many pages at
+/// once is cheaper. A kernel that is too old for this refuses, and no harm is done.
+void grow(std::vector<std::int16_t>& data, std::size_t size) {
+    constexpr std::size_t page_size = 4096;
+    void* first_page = data.data() + data.size();
+    std::size_t room = (std::min(size, data.capacity()) - data.size()) * sizeof(std::int16_t);
+    if (std::align(page_size, 1, first_page, room))
+        ::madvise(first_page, room, MADV_POPULATE_WRITE);
+    data.resize(size);
+}
+
 template <class T>
 void append(Sample& sample, std::span<const T> values, std::size_t channels, std::size_t limit) {
     const std::size_t first = sample.frames();
     const std::size_t count = std::min(values.size() / channels, limit - first);
-    sample.data.resize((first + count) * Sample::CHANNELS);
+    grow(sample.data, (first + count) * Sample::CHANNELS);
 
     const std::span target = std::span(sample.data).subspan(first * Sample::CHANNELS);
     const std::size_t right = channels > 1 ? 1 : 0;

@@ -18,7 +18,7 @@ struct PianoSampleName {
     Note note;
     std::uint32_t layer; ///< Higher is louder.
 
-    auto operator<=>(const PianoSampleName&) const = default;
+    bool operator==(const PianoSampleName&) const = default;
 };
 
 /// Reads a file name such as "A0v1.wav" or "F#3v12.flac".

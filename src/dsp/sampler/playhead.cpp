@@ -13,7 +13,7 @@ constexpr std::size_t TAPS = 4;
 
 /// Far enough ahead for memory to answer in time. With dozens of voices, the processor does not
 /// follow every stream by itself.
-constexpr std::size_t PREFETCH_FRAMES = 64;
+constexpr std::ptrdiff_t PREFETCH_FRAMES = 64;
 
 /// Eight frames of output. Lane i lies at `t` between the middle two of the four stereo frames
 /// that start at `taps(i)`.
@@ -63,8 +63,7 @@ void Playhead::read(std::size_t frames, Chunk& out) {
     const auto whole = static_cast<std::ptrdiff_t>(pos_);
     const auto fraction = static_cast<float>(pos_ - static_cast<double>(whole));
     const std::int16_t* const first_tap = data_ + (whole - 1) * Sample::CHANNELS;
-    __builtin_prefetch(data_ + std::min<std::ptrdiff_t>(whole + PREFETCH_FRAMES, last_frame_) *
-                                   Sample::CHANNELS);
+    __builtin_prefetch(data_ + std::min(whole + PREFETCH_FRAMES, last_frame_) * Sample::CHANNELS);
 
     for (std::size_t first = 0; first < CHUNK_FRAMES; first += LANES) {
         const Floats ahead = fraction + counting_from(first) * static_cast<float>(step_);

@@ -64,8 +64,8 @@ void SampledPiano::note_on(Note note, const SamplerParams& params, float velocit
         voice.release(RETRIGGER_SECONDS);
     }
 
-    const Trigger trigger{
-        note, std::pow(std::clamp(velocity, 0.0F, 1.0F), params.velocity_exponent()), tune};
+    const float exponent = sampler_velocity_exponent(params.velocity_curve);
+    const Trigger trigger{note, std::pow(std::clamp(velocity, 0.0F, 1.0F), exponent), tune};
     const Choice choice(false, trigger, rng_.unipolar(), round_robin_[note]++);
     for (const SampleRegion& region : bank_->regions)
         if (choice.matches(region)) start(region, trigger, 1);
@@ -75,10 +75,12 @@ void SampledPiano::note_off(Note note, const SamplerParams& params) {
     bool released = false;
     for (SamplerVoice& voice : voices()) {
         if (!voice.active || voice.key != Key::Held || voice.trigger().note != note) continue;
-        if (sustain_)
+        if (sustain_) {
             voice.key = Key::Sustained;
-        else
-            std::exchange(released, true) ? lift_key(voice, params) : release_voice(voice, params);
+        } else {
+            damp(voice, params);
+            if (!std::exchange(released, true)) start_release_regions(voice, params);
+        }
     }
 }
 
@@ -88,8 +90,9 @@ void SampledPiano::set_sustain(bool on, const SamplerParams& params) {
     std::array<bool, NOTE_COUNT> released{};
     for (SamplerVoice& voice : voices()) {
         if (!voice.active || voice.key != Key::Sustained) continue;
-        std::exchange(released[voice.trigger().note], true) ? lift_key(voice, params)
-                                                            : release_voice(voice, params);
+        damp(voice, params);
+        if (!std::exchange(released[voice.trigger().note], true))
+            start_release_regions(voice, params);
     }
 }
 
@@ -126,16 +129,15 @@ SamplerVoice& SampledPiano::choose_voice() {
     });
 }
 
-/// The damper falls, if the note has one.
-void SampledPiano::lift_key(SamplerVoice& voice, const SamplerParams& params) {
+/// The key comes up, and the damper falls if the note has one.
+void SampledPiano::damp(SamplerVoice& voice, const SamplerParams& params) {
     voice.key = Key::Up;
     if (voice.trigger().note < bank_->undamped_from && !voice.one_shot())
         voice.release(std::max(params.damper, SHORTEST_DAMPER_SECONDS) / TIME_CONSTANTS_PER_DAMPER);
 }
 
-/// Also plays the note's release samples, so it is for only one voice of a note.
-void SampledPiano::release_voice(SamplerVoice& voice, const SamplerParams& params) {
-    lift_key(voice, params);
+/// For only one of the voices of a note.
+void SampledPiano::start_release_regions(const SamplerVoice& voice, const SamplerParams& params) {
     const float level = params.release_level / UNITY_RELEASE_LEVEL;
     if (level <= QUIETEST_RELEASE) return;
 

@@ -9,14 +9,16 @@
 
 namespace tavrin {
 
+/// The power that a velocity is raised to, for a curve of 0..1.
+constexpr float sampler_velocity_exponent(float velocity_curve) {
+    return velocity_curve + 0.5F;
+}
+
 struct SamplerParams {
     static SamplerParams from(const ParamValues& values, float bend) {
         return {values[param::pn_vel_curve], values[param::pn_release], values[param::pn_noise],
                 values[param::pn_bright],    values[param::pn_width],   bend};
     }
-
-    /// The power that a velocity is raised to.
-    float velocity_exponent() const { return velocity_curve + 0.5F; }
 
     float velocity_curve; ///< 0..1.
     float damper;         ///< Seconds.
@@ -55,8 +57,8 @@ private:
 
     void start(const SampleRegion& region, const Trigger& trigger, float level);
     SamplerVoice& choose_voice();
-    void lift_key(SamplerVoice& voice, const SamplerParams& params);
-    void release_voice(SamplerVoice& voice, const SamplerParams& params);
+    void damp(SamplerVoice& voice, const SamplerParams& params);
+    void start_release_regions(const SamplerVoice& voice, const SamplerParams& params);
     void render_voices(Chunk& mix, float bend);
     void set_tone(float tone);
     void add_output(const Chunk& mix, float width, Chunk& chunk);

@@ -34,7 +34,7 @@ SvfCoefs<float> design_low_pass(float cutoff, float sample_rate) {
 
 SamplerVoice::SamplerVoice(const SampleBank& bank, const SampleRegion& region,
                            const Trigger& trigger, float level, float sample_rate)
-    : active(true), key(region.release ? Key::Up : Key::Held), region_(&region), trigger_(trigger),
+    : active(true), key(region.release ? Key::Up : Key::Held), trigger_(trigger), region_(&region),
       sample_rate_(sample_rate), recorded_rate_(bank.samples[region.sample].rate),
       playhead_(bank.samples[region.sample], region),
       gain_(tracked_gain(region, trigger.velocity, level) * bank.gain * OUTPUT_GAIN) {

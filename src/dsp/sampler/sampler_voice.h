@@ -42,16 +42,16 @@ public:
     /// Adds what was read, at the voice's level. Clears `active` once the sound is over.
     void mix_into(Chunk& mix);
 
-    bool active = false;
-    Key key = Key::Up;
     std::uint64_t age = 0;         ///< Larger is newer.
     std::uint64_t start_clock = 0; ///< In frames.
+    bool active = false;
+    Key key = Key::Up;
 
 private:
     void set_pitch(float bend);
 
-    const SampleRegion* region_ = nullptr;
     Trigger trigger_;
+    const SampleRegion* region_ = nullptr;
     float sample_rate_ = 0;
     float recorded_rate_ = 0;
     float bend_ = 0; ///< What the playhead's step allows for.
