@@ -2,8 +2,6 @@
 
 #include "plugin/guard.h"
 
-#include <utility>
-
 namespace tavrin {
 
 Editor::Editor(Shared& shared, TavrinParams& params, BankLoader& bank)
@@ -15,7 +13,7 @@ bool Editor::open(window::NativeHandle parent) noexcept {
         auto opened = window::open_child_window(parent, size_.pixels());
         if (!opened) return log_error("cannot open the editor: " + opened.error());
         window_ = std::move(*opened);
-        visible_ = true;
+        pacer_.emplace();
     });
     return is_open();
 }
@@ -27,8 +25,10 @@ void Editor::close() noexcept {
 
 void Editor::set_visible(bool visible) noexcept {
     if (!is_open()) return;
-    if (!visible) stop_frames();
-    visible_ = visible;
+    if (visible)
+        pacer_.emplace();
+    else
+        stop_frames();
     window_->set_visible(visible);
 }
 
@@ -49,9 +49,12 @@ bool Editor::set_scale(double factor, const SizeRequest& request_size) noexcept 
 }
 
 void Editor::frame(const SizeRequest& request_size) noexcept {
-    if (!visible_) return;
+    const auto start = FramePacer::Clock::now();
+    if (!pacer_ || !pacer_->is_due(start)) return;
     guarded([&] {
         const std::optional<gui::Size> dragged_size = draw();
+        if (pacer_) pacer_->frame_ran(start, FramePacer::Clock::now());
+
         // The host is called only now that the frame is done, as it may call anything back.
         state_.report_edits();
         if (dragged_size && is_open()) resize_by_handle(*dragged_size, request_size);
@@ -81,7 +84,9 @@ void Editor::resize_by_handle(gui::Size points, const SizeRequest& request_size)
 }
 
 void Editor::stop_frames() noexcept {
-    if (std::exchange(visible_, false)) guarded([&] { state_.window_closed(); });
+    if (!pacer_) return;
+    pacer_.reset();
+    guarded([&] { state_.window_closed(); });
     surface_.reset(); // or it would remember a button as down
 }
 

@@ -2,10 +2,12 @@
 
 #include "plugin/editor_size.h"
 #include "plugin/editor_state.h"
+#include "plugin/frame_pacer.h"
 #include "window/child_window.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace tavrin {
 
@@ -35,6 +37,7 @@ public:
     void set_size(window::PixelSize wanted) noexcept;
     bool set_scale(double factor, const SizeRequest& request_size) noexcept;
 
+    /// One tick of the timer. It does nothing while the thread is needed for the host.
     void frame(const SizeRequest& request_size) noexcept;
 
 private:
@@ -46,7 +49,7 @@ private:
     EditorSize size_;
     std::unique_ptr<window::ChildWindow> window_;
     std::unique_ptr<gui::Surface> surface_; ///< Made by the first frame at each scale.
-    bool visible_ = false;
+    std::optional<FramePacer> pacer_;       ///< While the window is showing.
 };
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "either_interface.h"
 #include "host/clap_plugin.h"
+#include "plugin/frame_pacer.h"
 #include "support/eventually.h"
 #include "support/file_drag.h"
 #include "support/measure.h"
@@ -29,6 +30,15 @@ constexpr Place CUTOFF_KNOB{409, 306};
 constexpr Place LAST_WHITE_KEY{1430, 910};
 constexpr Place CORNER_HANDLE{1455, 955};
 
+/// An editor skips the ticks that come too soon after a frame. This waits until the next will not
+/// be one of them, with up to two editors open.
+void run_frame(host::Editor& editor) {
+    const auto start = FramePacer::Clock::now();
+    editor.tick();
+    std::this_thread::sleep_for(
+        std::min(3 * (FramePacer::Clock::now() - start), FramePacer::LONGEST_REST));
+}
+
 /// The screen comes first, so that it outlives every editor.
 struct WithScreen {
     VirtualScreen screen;
@@ -43,18 +53,18 @@ protected:
 
     void point_at(Place place, int scale = 1) {
         screen.move_pointer(frame, scale * place.x, scale * place.y);
-        editor.tick();
+        run_frame(editor);
     }
 
     void press_at(Place place, int scale = 1) {
         point_at(place, scale);
         screen.set_button(1, true);
-        editor.tick();
+        run_frame(editor);
     }
 
     void release() {
         screen.set_button(1, false);
-        editor.tick();
+        run_frame(editor);
     }
 
     void drag(Place from, Place to, int scale = 1) {
@@ -65,7 +75,7 @@ protected:
 
     bool shows_white_key(host::Editor& shown, WindowId window, Place place, int scale = 1) {
         return eventually([&] {
-            shown.tick();
+            run_frame(shown);
             return screen.colour_at(window, scale * place.x, scale * place.y) == WHITE_KEY;
         });
     }
@@ -103,16 +113,16 @@ TEST_P(EditorWindow, APointerDragReachesTheHostAsOneGesture) {
 TEST_P(EditorWindow, AKeySoundsAndClosingReleasesWhatIsHeld) {
     drag(NOTHING, NOTHING);
     screen.set_key("a", true);
-    editor.tick();
+    run_frame(editor);
     EXPECT_TRUE(sounds(*plugin, MIDDLE_C));
 
     press_at(LAST_WHITE_KEY);
     screen.set_key("a", false);
-    editor.tick();
+    run_frame(editor);
     EXPECT_FALSE(falls_silent()) << "the mouse holds no note";
 
     screen.set_key("a", true);
-    editor.tick();
+    run_frame(editor);
     editor.close();
     EXPECT_TRUE(falls_silent());
     EXPECT_FALSE(editor.has_timer());
@@ -123,9 +133,9 @@ TEST_P(EditorWindow, ADroppedMidiFilePlaysAndIsRememberedOnClosing) {
     const MidiTrack track{0, 0x90, 69, 100, 0xFF, 0xFF, 0x7F, 0x80, 69, 0, 0, 0xFF, 0x2F, 0};
     sandbox.write("my song.MID", midi_file(96, {track}));
     screen.resize(frame, DEFAULT_SIZE.first, DEFAULT_SIZE.second);
-    editor.tick();
+    run_frame(editor);
 
-    FileDrag files(screen, frame, [this] { editor.tick(); });
+    FileDrag files(screen, frame, [this] { run_frame(editor); });
     ASSERT_TRUE(files.hover());
     ASSERT_TRUE(files.drop("file://" + sandbox.path().native() + "/my%20song.MID\r\n"));
     EXPECT_TRUE(eventually([this] { return sounds(*plugin, 440); }));
@@ -155,7 +165,7 @@ TEST_P(EditorWindow, TheHostAndTheCornerHandleResizeItDownToItsMinimum) {
 }
 
 TEST_P(EditorWindow, AScaleMultipliesTheSizeThePictureAndThePointer) {
-    editor.tick();
+    run_frame(editor);
     Size requested;
     editor.on_size_request = [&](Size size) { return requested = size, true; };
     for (const double nonsense : {0.0, -1.0, 1e9, std::nan("")})
@@ -176,21 +186,21 @@ TEST_P(EditorWindow, TwoEditorsKeepToThemselvesAndCloseInEitherOrder) {
     const WindowId other_frame = screen.open_frame(3000, 2000);
     auto other = start();
     ASSERT_TRUE(other->editor().open(other_frame));
-    editor.tick();
+    run_frame(editor);
     EXPECT_TRUE(shows_white_key(other->editor(), other_frame, LAST_WHITE_KEY));
 
     drag(NOTHING, NOTHING); // lands in the other, which is on top
-    other->editor().tick();
+    run_frame(other->editor());
     screen.set_key("a", true);
-    editor.tick();
-    other->editor().tick();
+    run_frame(editor);
+    run_frame(other->editor());
     EXPECT_TRUE(sounds(*other, MIDDLE_C));
     EXPECT_FALSE(sounds(*plugin, MIDDLE_C));
 
     editor.close();
-    other->editor().tick();
+    run_frame(other->editor());
     ASSERT_TRUE(editor.open(frame));
-    editor.tick();
+    run_frame(editor);
     other.reset();
     screen.raise(frame);
     EXPECT_TRUE(shows_white_key(editor, frame, LAST_WHITE_KEY));
@@ -198,6 +208,7 @@ TEST_P(EditorWindow, TwoEditorsKeepToThemselvesAndCloseInEitherOrder) {
 
 TEST_P(EditorWindow, TheHostMayRunAFrameSaveAndCloseFromInsideASizeRequest) {
     editor.on_size_request = [this](Size) {
+        std::this_thread::sleep_for(FramePacer::LONGEST_REST);
         editor.tick();
         EXPECT_TRUE(plugin->load_state(plugin->save_state()));
         editor.close();
@@ -211,7 +222,7 @@ TEST_P(EditorWindow, AHostThatDestroysItsWindowFirstLeavesNoNoteHanging) {
     press_at(LAST_WHITE_KEY);
     ASSERT_FALSE(falls_silent());
     screen.destroy(frame);
-    editor.tick();
+    run_frame(editor);
     EXPECT_TRUE(falls_silent());
 }
 
@@ -233,7 +244,7 @@ TEST(ClapEditorWindow, HidingCountsAsClosingUntilItIsShownAgain) {
     host::ClapPlugin plugin(TAVRIN_CLAP_PATH);
     const auto& gui = plugin.extension<clap_plugin_gui>(CLAP_EXT_GUI);
     const auto last_key = [&] {
-        plugin.editor().tick();
+        run_frame(plugin.editor());
         return screen.colour_at(frame, LAST_WHITE_KEY.x, LAST_WHITE_KEY.y);
     };
     ASSERT_TRUE(plugin.editor().open(frame));
