@@ -87,7 +87,7 @@ void EditorRig::type(std::string_view text) {
 
 Screen EditorRig::screen() {
     frame();
-    return {*last_frame.draw_data, *surface->context()->IO.Fonts, input.scale};
+    return {*last_frame.draw_data, surface->atlas(), input.scale};
 }
 
 bool EditorRig::shows(std::string_view text, gui::Rect within) {

@@ -94,7 +94,7 @@ void sampler(const Ui& ui, Rect rect, Shared& shared, SampleChoice& samples) {
     header_text(ui, row.rest(), load_status(samples));
 
     curve_and_knobs(ui, content, shared,
-                    SamplerParams::from(shared.snapshot(), 0).velocity_exponent(),
+                    sampler_velocity_exponent(shared.values[pn_vel_curve].load()),
                     {pn_bright, pn_width, pn_vel_curve}, {{pn_release, "Release"}, pn_noise});
     if (samples.path()) ui.text_in(content, RIGHT_BOTTOM, credit(*samples.path()), CAPTION);
 }
