@@ -36,8 +36,8 @@ SamplerVoice::SamplerVoice(const SampleBank& bank, const SampleRegion& region,
                            const Trigger& trigger, float level, float sample_rate)
     : active(true), key(region.release ? Key::Up : Key::Held), trigger_(trigger), region_(&region),
       sample_rate_(sample_rate), recorded_rate_(bank.samples[region.sample].rate),
-      playhead_(bank.samples[region.sample], region),
-      gain_(tracked_gain(region, trigger.velocity, level) * bank.gain * OUTPUT_GAIN) {
+      gain_(tracked_gain(region, trigger.velocity, level) * bank.gain * OUTPUT_GAIN),
+      playhead_(bank.samples[region.sample], region) {
     if (region.filter_on) filter_coefs_ = design_low_pass(region.cutoff, sample_rate);
     if (region.ampeg_attack > SHORTEST_ATTACK_SECONDS) {
         attack_step_ = 1 / (region.ampeg_attack * sample_rate);

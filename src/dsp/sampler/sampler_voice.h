@@ -50,21 +50,21 @@ public:
 private:
     void set_pitch(float bend);
 
+    bool releasing_ = false;
     Trigger trigger_;
     const SampleRegion* region_ = nullptr;
     float sample_rate_ = 0;
     float recorded_rate_ = 0;
+    float gain_ = 0;
     float bend_ = 0; ///< What the playhead's step allows for.
     Playhead playhead_;
-    Chunk signal_;
 
     SvfCoefs<float> filter_coefs_;
+    Chunk signal_;
     std::array<Svf<float>, Sample::CHANNELS> filter_;
 
-    float gain_ = 0;
     float env_ = 1;
     float attack_step_ = 0;
-    bool releasing_ = false;
     std::array<float, CHUNK_FRAMES + 1> decay_{}; ///< What remains of `env_` after so many frames.
 };
 
