@@ -1,7 +1,7 @@
 #include "gui/panels/piano.h"
 
 #include "dsp/piano/piano_params.h"
-#include "dsp/sampler/sampled_piano.h"
+#include "dsp/sampler/sampler_params.h"
 #include "gui/graphs/plot.h"
 #include "gui/widgets/combo.h"
 #include "gui/widgets/frames.h"
