@@ -1,6 +1,7 @@
 // Prints the tables of docs/performance.md. Usage: bench [OTHER_BUILD]
 
 #include "cost.h"
+#include "editor_frame.h"
 #include "host/library.h"
 #include "meters.h"
 #include "scenes.h"
@@ -113,6 +114,7 @@ void run(const std::optional<Path>& other) {
     print_costs(scenes, other);
     if (other) print_differences(scenes, *other);
     print_bank_load(sandbox);
+    fmt::print("\nOne frame of the editor: {:.2f} ms.\n", editor_frame_milliseconds());
 }
 
 } // namespace
