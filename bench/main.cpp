@@ -88,8 +88,8 @@ void print_differences(const std::vector<Scene>& scenes, const Path& other) {
 
 void print_activation(std::string_view name, const Path& build) {
     const Activation activation = measure_activation(build);
-    fmt::print("| {} | {:.1f} | {:.1f} | {:.1f} |\n", name, activation.first_milliseconds,
-               activation.later_milliseconds, activation.megabytes);
+    fmt::print("| {} | {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", name, activation.first,
+               activation.second, activation.again, activation.megabytes);
 }
 
 void print_bank_load(const test::Sandbox& sandbox) {
@@ -104,7 +104,7 @@ void run(const std::optional<Path>& other) {
     fmt::print("{}; {:.0f} Hz, blocks of {} frames, best of {} runs.\n", processor_name(), RATE,
                BLOCK_FRAMES, RUNS);
 
-    print_heading("build | first activation, ms | later activation, ms | instance, MB");
+    print_heading("build | first activation, ms | second instance, ms | again, ms | instance, MB");
     print_activation("this", BUILD);
     if (other) print_activation("other", *other);
 

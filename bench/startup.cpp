@@ -2,7 +2,6 @@
 
 #include "dsp/banks/bank_loader.h"
 #include "dsp/banks/sample_bank.h"
-#include "meters.h"
 #include "scenes.h"
 #include "support/audio_files.h"
 
@@ -46,18 +45,18 @@ BankChannel::Bank load_bank(const Path& folder) {
 } // namespace
 
 Activation measure_activation(const Path& build) {
-    Activation best{UNMEASURED, UNMEASURED};
+    Activation best;
     for (int run = 0; run < RUNS; ++run) {
         release_free_memory();
         const auto first = host::Plugin::load(build);
-        best.first_milliseconds =
-            std::min(best.first_milliseconds, milliseconds_to_activate(*first));
+        best.first = std::min(best.first, milliseconds_to_activate(*first));
 
         const double heap_before = heap_megabytes();
-        const auto later = host::Plugin::load(build);
-        best.later_milliseconds =
-            std::min(best.later_milliseconds, milliseconds_to_activate(*later));
+        const auto second = host::Plugin::load(build);
+        best.second = std::min(best.second, milliseconds_to_activate(*second));
         best.megabytes = heap_megabytes() - heap_before;
+        for (int again = 0; again < RUNS; ++again)
+            best.again = std::min(best.again, milliseconds_to_activate(*second));
     }
     return best;
 }

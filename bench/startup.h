@@ -1,13 +1,16 @@
 #pragma once
 
+#include "meters.h"
 #include "support/sandbox.h"
 
 namespace tavrin::bench {
 
+/// Times are in milliseconds. The first two include getting fresh memory from the system.
 struct Activation {
-    double first_milliseconds; ///< After the library is loaded: builds the shared tables too.
-    double later_milliseconds; ///< Of another instance.
-    double megabytes;          ///< What that instance holds.
+    double first = UNMEASURED;  ///< After the library is loaded: builds the shared tables too.
+    double second = UNMEASURED; ///< Of a second instance.
+    double again = UNMEASURED;  ///< Of that instance, as after a change of rate or state.
+    double megabytes = 0;       ///< What that instance holds.
 };
 
 /// The library must not be loaded already.
