@@ -19,6 +19,9 @@ function(tavrin_library_per_instruction_set name)
     target_compile_definitions(${objects} PRIVATE TAVRIN_INSTRUCTION_SET=avx2)
     # A symbol that GCC marks as unique could not be made local.
     target_compile_options(${objects} PRIVATE -mavx2 $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+    # GCC would copy records in half vectors, and stall wherever a whole one is then loaded.
+    target_compile_options(${objects} PRIVATE
+        $<$<CXX_COMPILER_ID:GNU>:-mmove-max=256 -mstore-max=256>)
     set_target_properties(${objects} PROPERTIES EXPORT_COMPILE_COMMANDS OFF)
 
     foreach(target tavrin_${name} ${objects})

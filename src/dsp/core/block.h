@@ -18,7 +18,7 @@ struct Block {
 
 /// Lets `process(Block&)` rewrite the chunk, eight frames at a time.
 template <class Process>
-inline void for_each_block(Chunk& chunk, Process process) {
+[[gnu::flatten]] inline void for_each_block(Chunk& chunk, const Process& process) {
     for (std::size_t at = 0; at < chunk.frames; at += LANES) {
         Block block{Floats::load(&chunk.left[at]), Floats::load(&chunk.right[at]),
                     std::min(LANES, chunk.frames - at)};
@@ -31,7 +31,8 @@ inline void for_each_block(Chunk& chunk, Process process) {
 /// The same, `stride` (1 to 8) frames at a time: a feedback loop can only be run in pieces that
 /// are no longer than its delay.
 template <class Process>
-inline void for_each_block(Chunk& chunk, std::size_t stride, Process process) {
+[[gnu::flatten]] inline void for_each_block(Chunk& chunk, std::size_t stride,
+                                            const Process& process) {
     // Such blocks overlap and overhang the chunk, so they go from one roomier copy to another.
     struct {
         float left[CHUNK_FRAMES + LANES], right[CHUNK_FRAMES + LANES];

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "dsp/core/chunk.h"
 #include "dsp/core/simd.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace tavrin {
 
-/// Audio history, written and read up to eight frames at a time: lane i is the i-th frame from now.
+/// Audio history, written and read a vector of frames at a time: lane i is the i-th frame from now.
 ///
 /// A fractional delay is limited to 1 .. length - 2 and interpolated linearly. It is a `float`
 /// where it stands still over the block, which is cheaper, and `Floats` where it moves.
@@ -23,7 +25,7 @@ public:
         return static_cast<std::size_t>(std::min(std::max(1.0F, shortest), float{LANES}));
     }
 
-    /// The eight samples that start `delay` (up to the length) samples ago.
+    /// A chunk's worth of samples that start `delay` (up to the length) samples ago.
     const float* tap(int delay) const { return &buf_[wrapped(pos_ - delay)]; }
 
     /// For a loop, which reads first and then writes.
@@ -40,13 +42,19 @@ public:
         return read_behind(after_first, delay);
     }
 
-    void write(Floats input, std::size_t frames) {
+    void write(Floats input, std::size_t frames) { write(std::array{input}, frames); }
+
+    /// Up to a whole chunk at once.
+    template <std::size_t Vectors>
+    void write(const std::array<Floats, Vectors>& input, std::size_t frames) {
+        static_assert(Vectors * LANES <= GUARD);
         const int pos = pos_;
         float* const target = &buf_[pos];
-        input.store(target);
         pos_ = pos + static_cast<int>(frames);
-        if (pos < GUARD || pos + GUARD >= ring_) [[unlikely]]
-            join_ends(pos);
+        const bool near_an_end = pos < GUARD || pos + GUARD >= ring_;
+        for (std::size_t i = 0; i < Vectors; ++i) input[i].store(target + i * LANES);
+        if (near_an_end) [[unlikely]]
+            join_ends(pos, pos + static_cast<int>(Vectors * LANES));
     }
 
     void clear() { std::fill(buf_.begin(), buf_.end(), 0.0F); }
@@ -54,9 +62,9 @@ public:
 private:
     static constexpr float MIN_LENGTH = 4;
 
-    /// The ring is this much longer than asked for, because a write always stores a whole vector.
-    /// And this much of its start is repeated after its end, so that no vector has to wrap.
-    static constexpr int GUARD = LANES;
+    /// The ring is this much longer than asked for, because a write always stores whole vectors.
+    /// And this much of its start is repeated after its end, so that no read has to wrap.
+    static constexpr int GUARD = CHUNK_FRAMES;
 
     int wrapped(int index) const { return index < 0 ? index + ring_ : index; }
 
@@ -80,9 +88,9 @@ private:
         return (1 - fraction) * newer + fraction * older;
     }
 
-    /// After a write at `pos`, near either end, makes the start and its repeat equal again.
-    void join_ends(int pos) {
-        for (int i = pos; i < pos + GUARD; ++i) {
+    /// After a write near either end, makes the start and its repeat equal again.
+    void join_ends(int from, int to) {
+        for (int i = from; i < to; ++i) {
             if (i < GUARD) buf_[i + ring_] = buf_[i];
             if (i >= ring_) buf_[i - ring_] = buf_[i];
         }

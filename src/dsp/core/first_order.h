@@ -45,21 +45,20 @@ private:
     float state_ = 0;
 };
 
-/// First-order all-passes in series, each (a + z⁻¹) / (1 + a z⁻¹). With a = 1 a stage that starts
-/// from silence passes its input on exactly.
+/// First-order all-passes in series, each (a + z⁻¹) / (1 + a z⁻¹).
 template <class T, std::size_t Stages>
 struct AllpassChain {
-    /// `coef(stage)` gives each stage's a.
-    template <class Coef>
+    /// Runs the first `Used` stages; `coef(stage)` gives each one's a.
+    template <std::size_t Used = Stages, class Coef>
     T step(T x, Coef coef) {
 #pragma GCC unroll 8
-        for (std::size_t stage = 0; stage < Stages; ++stage) {
+        for (std::size_t stage = 0; stage < Used; ++stage) {
             const T a = coef(stage);
             const T y = a * x + (previous[stage] - a * previous[stage + 1]);
             previous[stage] = x;
             x = y;
         }
-        return previous.back() = x;
+        return previous[Used] = x;
     }
 
     /// The last input, then the last output of every stage.

@@ -45,7 +45,7 @@ inline Float odds(Float a, Float b) { return _mm256_shuffle_ps(a, b, 0xDD); }
 
 /// A register from `quad(0)`, `quad(4)`, ..., each giving the four lanes that start there.
 template <class Function>
-Float from_quads(Function quad) { return _mm256_set_m128(quad(4), quad(0)); }
+inline Float from_quads(Function quad) { return _mm256_set_m128(quad(4), quad(0)); }
 
 #else
 
@@ -67,7 +67,7 @@ inline Float evens(Float a, Float b) { return _mm_shuffle_ps(a, b, 0x88); }
 inline Float odds(Float a, Float b) { return _mm_shuffle_ps(a, b, 0xDD); }
 
 template <class Function>
-Float from_quads(Function quad) { return quad(0); }
+inline Float from_quads(Function quad) { return quad(0); }
 
 #endif
 // clang-format on

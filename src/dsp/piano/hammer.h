@@ -1,9 +1,9 @@
 #pragma once
 
 #include "dsp/core/chunk.h"
-#include "dsp/core/simd.h"
 #include "dsp/core/xorshift.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tavrin {
@@ -21,12 +21,9 @@ public:
 
     void strike(const Blow& blow, float sample_rate);
 
-    /// The force from now on, readable for a chunk and a vector, and moves on by `frames`.
-    const float* push(std::size_t frames) {
-        const float* const force = &excitation_[exc_pos_];
-        exc_pos_ = std::min(exc_pos_ + frames, exc_length_);
-        return force;
-    }
+    /// The force from now on; two chunks of it may be read.
+    const float* force() const { return &excitation_[exc_pos_]; }
+    void advance(std::size_t frames) { exc_pos_ = std::min(exc_pos_ + frames, exc_length_); }
 
     void add_noise(ChunkBuffer& sound, std::size_t frames, Xorshift32& rng) {
         for (std::size_t i = 0; i < frames && noise_level_ > INAUDIBLE_NOISE; ++i) {
@@ -38,7 +35,7 @@ public:
 
 private:
     static constexpr std::size_t MAX_LENGTH = 4000;
-    static constexpr std::size_t TRAILING_ZEROS = CHUNK_FRAMES + LANES;
+    static constexpr std::size_t TRAILING_ZEROS = 2 * CHUNK_FRAMES;
     static constexpr float INAUDIBLE_NOISE = 0.00001F;
     static constexpr float NOISE_DECAY = 0.994F;
 

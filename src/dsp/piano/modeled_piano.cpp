@@ -1,8 +1,7 @@
 #include "dsp/piano/modeled_piano.h"
 
-#include <boost/container/static_vector.hpp>
-
 #include <algorithm>
+#include <span>
 
 namespace tavrin {
 namespace {
@@ -11,20 +10,15 @@ constexpr float HELD_KEY_WEIGHT = 4;
 constexpr float RELEASE_ALL_GAIN = 0.9F;
 constexpr float LEVEL_DECAY = 0.9995F;
 
-/// The sound of up to eight voices over one chunk.
-using Sounds = std::array<ChunkBuffer, LANES>;
-
-inline void add_to(ChunkBuffer& sum, std::size_t at, Floats more) {
-    (Floats::load(&sum[at]) + more).store(&sum[at]);
-}
-
-/// Each frame of a peak follower depends on the one before, so the voices take the lanes.
-void follow_levels(std::span<PVoice* const> voices, const Sounds& sounds, std::size_t frames) {
-    Floats level =
-        Floats::generate([&](std::size_t i) { return i < voices.size() ? voices[i]->level : 0; });
-    std::array<Floats, CHUNK_FRAMES> by_frame;
+/// For up to eight voices. Each frame of a peak follower depends on the one before, so the voices
+/// take the lanes.
+void follow_levels(std::span<PVoice* const> voices, std::size_t frames) {
+    std::array<const PVoice*, LANES> lanes{};
+    for (std::size_t i = 0; i < LANES; ++i) lanes[i] = voices[i < voices.size() ? i : 0];
+    Floats level = Floats::generate([&](std::size_t i) { return lanes[i]->level; });
+    LaneBuffer by_frame;
     for (std::size_t at = 0; at < CHUNK_FRAMES; at += LANES)
-        transpose_rows([&](std::size_t i) { return &sounds[i][at]; }, &by_frame[at]);
+        transpose_rows([&](std::size_t i) { return &lanes[i]->sound[at]; }, &by_frame[at]);
     for (std::size_t i = 0; i < frames; ++i) {
         const Floats magnitude = abs(by_frame[i]);
         level = select(magnitude > level, magnitude, level * LEVEL_DECAY);
@@ -48,11 +42,13 @@ PVoice& ModeledPiano::choose_voice(Note note) {
 }
 
 void ModeledPiano::note_on(Note note, const PianoParams& params, float velocity, float tune) {
+    unpack();
     choose_voice(note).start(note, params, velocity, tune, sample_rate_);
     sounding_ = true;
 }
 
 void ModeledPiano::note_off(Note note, const PianoParams& params) {
+    unpack();
     for (PVoice& voice : voices_) {
         if (!voice.active || !voice.held || voice.note != note) continue;
         voice.held = false;
@@ -64,6 +60,7 @@ void ModeledPiano::note_off(Note note, const PianoParams& params) {
 void ModeledPiano::set_sustain(bool down, const PianoParams& params) {
     sustain_ = down;
     if (down) return;
+    unpack();
     for (PVoice& voice : voices_) {
         if (!voice.active || !voice.sustained) continue;
         voice.sustained = false;
@@ -73,6 +70,7 @@ void ModeledPiano::set_sustain(bool down, const PianoParams& params) {
 
 void ModeledPiano::release_all(const PianoParams& params) {
     sustain_ = false;
+    unpack();
     for (PVoice& voice : voices_) {
         if (!voice.active) continue;
         voice.held = voice.sustained = false;
@@ -85,47 +83,76 @@ std::size_t ModeledPiano::active_voices() const {
     return sounding_ ? std::ranges::count_if(voices_, &PVoice::active) : 0;
 }
 
-void ModeledPiano::render(Chunk& chunk, const PianoParams& params) {
-    if (!sounding_) return;
-
-    boost::container::static_vector<PVoice*, VOICE_COUNT> active;
-    boost::container::static_vector<PString::Driven, VOICE_COUNT * PVoice::MAX_STRINGS> strings;
+void ModeledPiano::pack() {
     for (PVoice& voice : voices_) {
         if (!voice.active) continue;
-        active.push_back(&voice);
-        voice.follow_bend(params, sample_rate_);
-        const float* const force = voice.hammer.push(chunk.frames);
-        for (PString& string : voice.sounding_strings()) strings.push_back({&string, force});
-    }
-    PString::vibrate({strings.data(), strings.size()}, chunk.frames);
-
-    Soundboard::Input mix;
-    for (std::size_t first = 0; first < active.size(); first += LANES)
-        mix_voices({&active[first], std::min(LANES, active.size() - first)}, chunk.frames, mix);
-    board_.render(mix, params, chunk);
-    sounding_ = !active.empty() || board_.rings();
-}
-
-/// For up to eight voices, whose strings have just been run.
-void ModeledPiano::mix_voices(std::span<PVoice* const> voices, std::size_t frames,
-                              Soundboard::Input& mix) {
-    Sounds sounds{};
-    for (std::size_t v = 0; v < voices.size(); ++v) {
-        PVoice& voice = *voices[v];
-        for (const PString& string : voice.sounding_strings())
-            for (std::size_t at = 0; at < frames; at += LANES)
-                add_to(sounds[v], at, string.output(frames - at));
-        voice.hammer.add_noise(sounds[v], frames, rng_);
-
-        for (std::size_t at = 0; at < CHUNK_FRAMES; at += LANES) {
-            const Floats sound = Floats::load(&sounds[v][at]);
-            add_to(mix.left, at, voice.pan_l * sound);
-            add_to(mix.right, at, voice.pan_r * sound);
-            add_to(mix.bridge, at, sound);
+        packed_.push_back(&voice);
+        for (PString& string : voice.sounding_strings()) {
+            const auto has_room = [&](const StringBank& bank) { return bank.accepts(string); };
+            const auto bank = std::find_if(banks_.begin(), banks_.end(), has_room);
+            (bank != banks_.end() ? *bank : banks_.emplace_back()).add(string, voice);
         }
     }
-    follow_levels(voices, sounds, frames);
-    for (PVoice* const voice : voices) voice->count_silence(frames);
+}
+
+void ModeledPiano::unpack() {
+    for (const StringBank& bank : banks_) bank.hand_back();
+    banks_.clear();
+    packed_.clear();
+}
+
+void ModeledPiano::render(Chunk& chunk, const PianoParams& params) {
+    if (!sounding_) return;
+    follow_bend(params);
+    if (packed_.empty()) pack();
+
+    for (PVoice* const voice : packed_) voice->sound = {};
+    for (StringBank& bank : banks_) bank.vibrate(chunk.frames);
+    for (PVoice* const voice : packed_) {
+        voice->hammer.advance(chunk.frames);
+        voice->hammer.add_noise(voice->sound, chunk.frames, rng_);
+    }
+    board_.render(mix(chunk.frames), params, chunk);
+
+    sounding_ = !packed_.empty() || board_.rings();
+    free_silent_voices(chunk.frames);
+}
+
+void ModeledPiano::follow_bend(const PianoParams& params) {
+    for (PVoice& voice : voices_) {
+        if (!voice.active || !voice.is_bent_away(params)) continue;
+        unpack();
+        voice.retune(params, sample_rate_);
+    }
+}
+
+Soundboard::Input ModeledPiano::mix(std::size_t frames) const {
+    Soundboard::Input mix;
+    for (std::size_t at = 0; at < frames; at += LANES) {
+        Floats left = 0, right = 0, bridge = 0;
+        for (const PVoice* const voice : packed_) {
+            const Floats sound = Floats::load(&voice->sound[at]);
+            left += voice->pan_l * sound;
+            right += voice->pan_r * sound;
+            bridge += sound;
+        }
+        left.store(&mix.left[at]);
+        right.store(&mix.right[at]);
+        bridge.store(&mix.bridge[at]);
+    }
+    return mix;
+}
+
+void ModeledPiano::free_silent_voices(std::size_t frames) {
+    for (std::size_t first = 0; first < packed_.size(); first += LANES)
+        follow_levels({&packed_[first], std::min(LANES, packed_.size() - first)}, frames);
+
+    bool all_active = true;
+    for (PVoice* const voice : packed_) {
+        voice->count_silence(frames);
+        all_active &= voice->active;
+    }
+    if (!all_active) unpack();
 }
 
 } // namespace tavrin

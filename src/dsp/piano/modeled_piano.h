@@ -4,9 +4,11 @@
 #include "dsp/core/xorshift.h"
 #include "dsp/piano/piano_params.h"
 #include "dsp/piano/soundboard.h"
+#include "dsp/piano/string_bank.h"
 #include "dsp/piano/voice.h"
 
-#include <span>
+#include <boost/container/static_vector.hpp>
+
 #include <vector>
 
 namespace tavrin {
@@ -18,6 +20,8 @@ public:
     static constexpr std::size_t VOICE_COUNT = 32;
 
     explicit ModeledPiano(float sample_rate);
+    ModeledPiano(const ModeledPiano&) = delete;
+    ModeledPiano& operator=(const ModeledPiano&) = delete;
 
     /// `tune` is the note's distance from equal temperament, in semitones.
     void note_on(Note note, const PianoParams& params, float velocity, float tune);
@@ -33,8 +37,15 @@ public:
     std::size_t active_voices() const;
 
 private:
+    /// Each of the three kinds of dispersion may leave one bank partly empty.
+    static constexpr std::size_t MAX_BANKS = VOICE_COUNT * PVoice::MAX_STRINGS / LANES + 3;
+
     PVoice& choose_voice(Note note);
-    void mix_voices(std::span<PVoice* const> voices, std::size_t frames, Soundboard::Input& mix);
+    void pack();
+    void unpack();
+    void follow_bend(const PianoParams& params);
+    Soundboard::Input mix(std::size_t frames) const;
+    void free_silent_voices(std::size_t frames);
 
     float sample_rate_;
     std::vector<PVoice> voices_;
@@ -42,6 +53,11 @@ private:
     Xorshift32 rng_{0xBEEF1234};
     bool sustain_ = false;
     bool sounding_ = false; ///< A voice is active, or the soundboard still rings.
+
+    // The active voices, and their strings packed into lanes. Whatever changes either unpacks
+    // them first, and the next chunk packs them again.
+    boost::container::static_vector<PVoice*, VOICE_COUNT> packed_;
+    boost::container::static_vector<StringBank, MAX_BANKS> banks_;
 };
 
 } // namespace tavrin

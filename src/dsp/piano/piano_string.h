@@ -4,9 +4,6 @@
 #include "dsp/core/delay_line.h"
 #include "dsp/core/first_order.h"
 
-#include <array>
-#include <span>
-
 namespace tavrin {
 
 /// A real string is stiff, so its upper partials travel faster and sound sharp. All-passes that
@@ -19,24 +16,10 @@ struct Dispersion {
 };
 
 /// A string as a waveguide: a delay of one period, closed by a low-pass that loses energy, the
-/// dispersion all-passes, and an all-pass that makes up the last fraction of a sample.
+/// dispersion all-passes, and an all-pass that makes up the last fraction of a sample. A
+/// `StringBank` runs it.
 class PString {
 public:
-    /// A string, and the hammer's force on it from the start of the chunk on. A vector of force
-    /// may be read at any of the chunk's frames.
-    struct Driven {
-        PString* string;
-        const float* force;
-    };
-
-    /// Runs the strings over a chunk, eight side by side.
-    static void vibrate(std::span<const Driven> strings, std::size_t frames);
-
-    /// Eight frames of sound, beginning `frames_ago` (at most a chunk) before the present.
-    Floats output(std::size_t frames_ago) const {
-        return Floats::load(delay_.tap(delay_len_ + static_cast<int>(frames_ago)));
-    }
-
     /// Prepares a note whose fundamental loses 60 dB in `t60` seconds. The string rings on.
     void start(float freq, float t60, float loss_coef, Dispersion dispersion, float sample_rate);
 
@@ -54,30 +37,24 @@ public:
     float freq() const { return freq_; }
 
 private:
+    friend class StringBank;
+
     static constexpr int MIN_DELAY = 2;
     static constexpr int MAX_DELAY = 8188;
 
-    // Both records hold eight numbers, so that one transposition moves eight strings into lanes.
-    template <class T>
-    struct Coefs {
-        T gain_target{};
-        T loss_coef{}, loss_input{};
-        std::array<T, Dispersion::MAX_COUNT + 1> allpass{}; ///< The last is for tuning.
-    };
-
+    /// What the loop's filters remember.
     template <class T>
     struct State {
-        T step(const Coefs<T>& c, T x);
-
         T gain{};
         T loss_state{};
-        AllpassChain<T, Dispersion::MAX_COUNT + 1> allpass;
+        AllpassChain<T, Dispersion::MAX_COUNT + 1> allpasses; ///< For dispersion, then tuning.
     };
 
-    static void vibrate_side_by_side(std::span<const Driven> strings, std::size_t frames);
-
-    Coefs<float> coefs_;
     State<float> state_;
+    float gain_target_ = 0;
+    float loss_coef_ = 0;
+    float tune_coef_ = 0;
+    Dispersion dispersion_{};
     DelayLine delay_{MAX_DELAY + CHUNK_FRAMES};
     int delay_len_ = MIN_DELAY;
     float freq_ = 0;

@@ -11,10 +11,6 @@ constexpr float HIGHEST_KEY = 108;
 constexpr Note FIRST_WITH_TWO_STRINGS = 32;
 constexpr Note FIRST_WITH_THREE_STRINGS = 45;
 
-constexpr float NEGLIGIBLE_BEND = 0.0001F;
-constexpr float SILENT_LEVEL = 0.00002F;
-constexpr std::size_t MAX_SILENT_FRAMES = 2048;
-
 std::size_t string_count_of(Note note) {
     return note < FIRST_WITH_TWO_STRINGS ? 1 : note < FIRST_WITH_THREE_STRINGS ? 2 : 3;
 }
@@ -86,8 +82,7 @@ void PVoice::start(Note key, const PianoParams& params, float velocity, float of
     hammer.strike(blow_of(*this, params, velocity, sample_rate), sample_rate);
 }
 
-void PVoice::follow_bend(const PianoParams& params, float sample_rate) {
-    if (std::abs(bend - params.bend) <= NEGLIGIBLE_BEND) return;
+void PVoice::retune(const PianoParams& params, float sample_rate) {
     bend = params.bend;
     for (std::size_t i = 0; i < string_count; ++i)
         strings[i].tune(frequency_of(*this, i), dispersion_of(note, params.stiff), sample_rate);
@@ -96,11 +91,6 @@ void PVoice::follow_bend(const PianoParams& params, float sample_rate) {
 void PVoice::damp(const PianoParams& params) {
     if (note >= FIRST_UNDAMPED_PIANO_NOTE) return;
     for (PString& string : sounding_strings()) string.damp(params.release);
-}
-
-void PVoice::count_silence(std::size_t frames) {
-    silent_frames = level < SILENT_LEVEL ? silent_frames + frames : 0;
-    if (silent_frames > MAX_SILENT_FRAMES) active = false;
 }
 
 } // namespace tavrin

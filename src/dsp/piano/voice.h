@@ -6,6 +6,7 @@
 #include "shared/event.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 namespace tavrin {
@@ -13,22 +14,32 @@ namespace tavrin {
 /// One key of the modelled piano while it sounds: a hammer and up to three strings.
 struct PVoice {
     static constexpr std::size_t MAX_STRINGS = 3;
+    static constexpr float NEGLIGIBLE_BEND = 0.0001F;
+    static constexpr float SILENT_LEVEL = 0.00002F;
+    static constexpr std::size_t MAX_SILENT_FRAMES = 2048;
 
     /// Striking the key that already sounds adds to what its strings are doing.
     void start(Note key, const PianoParams& params, float velocity, float offset,
                float sample_rate);
 
-    /// Retunes the strings if the pitch bend has moved.
-    void follow_bend(const PianoParams& params, float sample_rate);
+    /// True if the strings are tuned for another pitch bend than this.
+    bool is_bent_away(const PianoParams& params) const {
+        return std::abs(bend - params.bend) > NEGLIGIBLE_BEND;
+    }
+    void retune(const PianoParams& params, float sample_rate);
 
     /// Lowers the damper, if this key has one.
     void damp(const PianoParams& params);
 
     /// Becomes inactive once `level` has been inaudible for long enough.
-    void count_silence(std::size_t frames);
+    void count_silence(std::size_t frames) {
+        silent_frames = level < SILENT_LEVEL ? silent_frames + frames : 0;
+        if (silent_frames > MAX_SILENT_FRAMES) active = false;
+    }
 
     std::span<PString> sounding_strings() { return {strings.data(), string_count}; }
 
+    ChunkBuffer sound{}; ///< The output of the chunk being rendered.
     bool active = false;
     bool held = false;      ///< The key is down.
     bool sustained = false; ///< The key is up, and the pedal keeps the damper off.
