@@ -1,0 +1,106 @@
+#include "effects_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace tavrin::test {
+namespace {
+
+using namespace param;
+
+std::vector<float> noise(std::mt19937& random, std::size_t frames, float amplitude) {
+    std::vector<float> samples(frames);
+    for (float& sample : samples)
+        sample = std::uniform_real_distribution(-amplitude, amplitude)(random);
+    return samples;
+}
+
+TEST(Master, FadesInFromSilence) {
+    EffectsRig rig;
+    rig.chain = EffectChain(48000);
+    const Stereo out = rig.process(rig.steady(0.5, 0.1));
+    for (const int frames : {1, 500, 2300})
+        EXPECT_NEAR(out.left[frames - 1], 0.5 * (1 - std::pow(0.998, frames)), 1e-5);
+}
+
+TEST(Master, SetsTheVolumeAndThenClipsSoftly) {
+    const struct {
+        double volume_db, input, output;
+    } cases[] = {{0, 0.8, 0.8},      {0, 1, 0.952319},       {0, -1, -0.952319}, {0, 10, 1},
+                 {6, 0.5, 0.951314}, {-59.8, 100, 0.102329}, {-60, 100, 0}};
+    for (const auto& [volume_db, input, output] : cases) {
+        EffectsRig rig({{volume, volume_db}});
+        EXPECT_NEAR(rig.process(rig.steady(input, 0.3)).right.back(), output, 3e-5) << input;
+    }
+}
+
+TEST(EffectChain, FollowsTheSlotsUnlessTheyNameAnEffectTwice) {
+    // Two bits make 0.2 nothing; with 6 dB of makeup first, it is rounded to 0.5.
+    EffectsRig rig(
+        {{crush_on, true}, {crush_bits, 2}, {comp_on, true}, {comp_ratio, 1}, {comp_makeup, 6}});
+    const auto output = [&] { return rig.process(rig.steady(0.2, 0.01)).left.back(); };
+    EXPECT_EQ(output(), 0);
+    rig.set({{fx_slot2, FxKind::Comp}, {fx_slot10, FxKind::Crusher}});
+    EXPECT_NEAR(output(), 0.5, 1e-4);
+    rig.set({{fx_slot4, FxKind::Phaser}});
+    EXPECT_EQ(output(), 0);
+}
+
+TEST(EffectChain, AnEffectThatIsOffKeepsItsTailForLater) {
+    EffectsRig paused({{reverb_on, true}}), running({{reverb_on, true}});
+    paused.process(paused.click(0.5, 0.1));
+    running.process(running.click(0.5, 0.1));
+
+    paused.set({{reverb_on, false}});
+    EXPECT_EQ(peak(paused.process(paused.steady(0, 0.5)).left), 0);
+    paused.set({{reverb_on, true}});
+    const Stereo tail = running.process(running.steady(0, 0.1));
+    EXPECT_GT(peak(tail.left), 1e-4);
+    EXPECT_EQ(paused.process(paused.steady(0, 0.1)).left, tail.left);
+}
+
+// At the low rates, and at this tempo, feedback loops are shorter than a chunk.
+TEST(EffectChain, SoundsTheSameHoweverTheAudioIsCut) {
+    std::mt19937 random(1);
+    const Stereo input{noise(random, 20000, 0.3F), noise(random, 20000, 0.3F)};
+    for (const double rate : {1000, 3000, 16000, 48000}) {
+        for (const ParamId on : FX_ON_ROWS) {
+            const auto render = [&](std::size_t chunk_frames) {
+                EffectsRig rig({{on, true}, {delay_sync, true}, {flanger_rate, 8}, {eq_mid, 6}},
+                               rate);
+                rig.tempo = 9000;
+                rig.chunk_frames = chunk_frames;
+                return rig.process(input).right;
+            };
+            const std::vector<float> one_by_one = render(1);
+            for (const std::size_t frames : {11, 16}) {
+                std::vector<float> difference = render(frames);
+                std::ranges::transform(difference, one_by_one, difference.begin(), std::minus{});
+                EXPECT_LT(peak(difference), 1e-6) << PARAMS[on].id << " at " << rate;
+            }
+        }
+    }
+}
+
+TEST(EffectChain, SurvivesSettingsThatJumpBetweenTheirExtremes) {
+    std::mt19937 random(2);
+    for (const double rate : {1000, 4000, 11025, 48000, 768000}) {
+        EffectsRig rig({}, rate);
+        for (int round = 0; round < 1500; ++round) {
+            for (std::size_t row = fx_slot1; row <= reverb_mix; ++row)
+                if (random() % 4 == 0)
+                    rig.p[row] = random() % 2 ? PARAMS[row].min : PARAMS[row].max;
+            rig.tempo = random() % 2 ? 1e-30F : 1e30F;
+            ASSERT_LE(peak(rig.process(noise(random, 1 + random() % 60, 20)).left), 1);
+        }
+
+        // The clip would hide a state that is no longer finite, but no volume could mute it.
+        for (const ParamId on : FX_ON_ROWS) rig.p[on] = 1;
+        rig.set({{volume, -60}});
+        EXPECT_NEAR(rig.process(std::vector<float>(20000)).left.back(), 0, 1e-6) << rate;
+    }
+}
+
+} // namespace
+} // namespace tavrin::test
