@@ -35,6 +35,11 @@ function(tavrin_module name)
         LINKER:-z,now) # or the audio thread's first call of a function would have to look it up
     if(NOT TAVRIN_SANITIZE)
         target_link_options(tavrin_${name} PRIVATE LINKER:--no-undefined)
+    elseif(TAVRIN_SANITIZE STREQUAL "thread")
+        # The C library's atexit runs a module's handlers when it is unloaded. ThreadSanitizer's
+        # would keep them until the process ends, when their code is gone.
+        target_link_options(tavrin_${name} PRIVATE
+            LINKER:--whole-archive,-l:libc_nonshared.a,--no-whole-archive)
     endif()
     set_target_properties(tavrin_${name} PROPERTIES
         PREFIX "" OUTPUT_NAME ${file} SUFFIX ""

@@ -1,13 +1,6 @@
-// The editor's real window on a virtual screen, under a real pointer and keyboard.
-
-#include "either_interface.h"
+#include "editor_window.h"
 #include "host/clap_plugin.h"
-#include "plugin/frame_pacer.h"
 #include "support/eventually.h"
-#include "support/file_drag.h"
-#include "support/measure.h"
-#include "support/midi_bytes.h"
-#include "support/virtual_screen.h"
 
 #include <cmath>
 
@@ -15,82 +8,9 @@ namespace tavrin::test {
 namespace {
 
 using host::Gesture;
-using Size = host::Editor::Size;
 
-constexpr Size DEFAULT_SIZE{1460, 960};
-constexpr std::uint32_t WHITE_KEY = 0xE4E7EC;
 constexpr double MIDDLE_C = 261.63;
 
-// Places in a window of the default size, in points.
-struct Place {
-    int x, y;
-};
-constexpr Place NOTHING{3, 3};
-constexpr Place CUTOFF_KNOB{409, 306};
-constexpr Place LAST_WHITE_KEY{1430, 910};
-constexpr Place CORNER_HANDLE{1455, 955};
-
-/// An editor skips the ticks that come too soon after a frame. This waits until the next will not
-/// be one of them, with up to two editors open.
-void run_frame(host::Editor& editor) {
-    const auto start = FramePacer::Clock::now();
-    editor.tick();
-    std::this_thread::sleep_for(
-        std::min(3 * (FramePacer::Clock::now() - start), FramePacer::LONGEST_REST));
-}
-
-/// The screen comes first, so that it outlives every editor.
-struct WithScreen {
-    VirtualScreen screen;
-};
-
-class EditorWindow : protected WithScreen, public EitherInterface {
-protected:
-    void SetUp() override {
-        plugin->load_values({{param::reverb_on, 0}}); // so that a note soon ends
-        ASSERT_TRUE(editor.open(frame));
-    }
-
-    void point_at(Place place, int scale = 1) {
-        screen.move_pointer(frame, scale * place.x, scale * place.y);
-        run_frame(editor);
-    }
-
-    void press_at(Place place, int scale = 1) {
-        point_at(place, scale);
-        screen.set_button(1, true);
-        run_frame(editor);
-    }
-
-    void release() {
-        screen.set_button(1, false);
-        run_frame(editor);
-    }
-
-    void drag(Place from, Place to, int scale = 1) {
-        press_at(from, scale);
-        point_at(to, scale);
-        release();
-    }
-
-    bool shows_white_key(host::Editor& shown, WindowId window, Place place, int scale = 1) {
-        return eventually([&] {
-            run_frame(shown);
-            return screen.colour_at(window, scale * place.x, scale * place.y) == WHITE_KEY;
-        });
-    }
-
-    static bool sounds(host::Plugin& instance, double hz) {
-        return amplitude_at(instance.render(RATE / 4).left, hz, RATE) > 0.01;
-    }
-
-    bool falls_silent() { return plugin->render(2 * RATE).peak(3 * RATE / 2) < 1e-4F; }
-
-    Size window_size() { return screen.size_of(screen.child_of(frame)); }
-
-    host::Editor& editor = plugin->editor();
-    WindowId frame = screen.open_frame(3000, 2000);
-};
 THROUGH_EITHER_INTERFACE(EditorWindow);
 
 TEST_P(EditorWindow, APointerDragReachesTheHostAsOneGesture) {
@@ -129,15 +49,7 @@ TEST_P(EditorWindow, AKeySoundsAndClosingReleasesWhatIsHeld) {
 }
 
 TEST_P(EditorWindow, ADroppedMidiFilePlaysAndIsRememberedOnClosing) {
-    // A4 for hours, so that no machine is too slow to hear it.
-    const MidiTrack track{0, 0x90, 69, 100, 0xFF, 0xFF, 0x7F, 0x80, 69, 0, 0, 0xFF, 0x2F, 0};
-    sandbox.write("my song.MID", midi_file(96, {track}));
-    screen.resize(frame, DEFAULT_SIZE.first, DEFAULT_SIZE.second);
-    run_frame(editor);
-
-    FileDrag files(screen, frame, [this] { run_frame(editor); });
-    ASSERT_TRUE(files.hover());
-    ASSERT_TRUE(files.drop("file://" + sandbox.path().native() + "/my%20song.MID\r\n"));
+    ASSERT_TRUE(drop_song(ENDLESS_NOTE));
     EXPECT_TRUE(eventually([this] { return sounds(*plugin, 440); }));
 
     editor.close();

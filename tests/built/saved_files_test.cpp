@@ -1,13 +1,13 @@
 // The files that a saved project names, with the editor never opened.
 
 #include "either_interface.h"
+#include "host/library.h"
 #include "support/audio_files.h"
 #include "support/eventually.h"
 #include "support/measure.h"
-#include "ui_state/ui_state.h"
+#include "user_files.h"
 
 #include <dlfcn.h>
-#include <fmt/format.h>
 
 namespace tavrin::test {
 namespace {
@@ -43,17 +43,8 @@ protected:
         return eventually([&] { return amplitude_at(first_note(key), hz, RATE) > 0.01; });
     }
 
-    /// Hundreds of files that fail only at their very end take seconds, and no memory.
     void start_long_load() {
-        std::string bytes = flac_file(std::vector<double>(8 * 170000), {.channels = 8});
-        bytes.pop_back();
-        const Path file = sandbox.write("slow/file", bytes);
-        for (int octave = 0; octave < 9; ++octave)
-            for (const char letter : std::string("ABCDEFG"))
-                for (int layer = 0; layer < 6; ++layer)
-                    create_symlink(file, file.parent_path() /
-                                             fmt::format("{}{}v{}.flac", letter, octave, layer));
-        restore(EngineKind::Sampler, {.sample_set = file.parent_path()});
+        restore(EngineKind::Sampler, {.sample_set = write_slow_set(sandbox)});
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 };
@@ -102,9 +93,7 @@ TEST_P(SavedFiles, TheHostMayLeaveInAnyWayWhileASetLoads) {
         std::_Exit(0);
     };
     const auto unload_without_destroying = [&] {
-        const Path file = is_folder(GetParam())
-                              ? Path(GetParam()) / "Contents/x86_64-linux/Tavrin.so"
-                              : GetParam();
+        const Path file = host::binary_of(GetParam());
         void* const handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD);
         do dlclose(handle);
         while (dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD) && dlclose(handle) == 0);

@@ -10,6 +10,12 @@ void require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
+Path binary_of(const Path& plugin) {
+    if (!is_folder(plugin)) return plugin;
+    const Path name = (plugin / "").parent_path().stem(); // with or without a final slash
+    return plugin / "Contents/x86_64-linux" / (name.string() + ".so");
+}
+
 Library::Library(const Path& path)
     : handle_(dlopen(std::filesystem::absolute(path).c_str(), RTLD_LAZY | RTLD_LOCAL)) {
     if (!handle_) throw std::runtime_error(dlerror());

@@ -7,6 +7,9 @@ namespace tavrin::host {
 /// Throws `std::runtime_error` unless the plug-in did what a host may expect of it.
 void require(bool condition, const char* what);
 
+/// The shared library of a ".clap" file or a ".vst3" bundle.
+Path binary_of(const Path& plugin);
+
 /// A shared library, open for the life of this object.
 class Library {
 public:

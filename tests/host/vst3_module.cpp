@@ -1,14 +1,6 @@
 #include "host/vst3_module.h"
 
 namespace tavrin::host {
-namespace {
-
-Path binary_of(const Path& bundle) {
-    const Path name = (bundle / "").parent_path().stem(); // with or without a final slash
-    return bundle / "Contents/x86_64-linux" / (name.string() + ".so");
-}
-
-} // namespace
 
 Vst3Module::Vst3Module(const Path& bundle) : library_(binary_of(bundle)) {
     require(library_.symbol<bool(void*)>("ModuleEntry")(nullptr), "the module refused to start");
