@@ -86,6 +86,12 @@ TEST_F(Controls, AClickBesideADropDownOnlyClosesIt) {
     EXPECT_EQ(shared.snapshot(), ParamValues::defaults());
 }
 
+TEST_F(Controls, TheLongestDropDownShowsItsLastEntry) {
+    click("Pitch", layout.modulation);
+    click("Filt Bal");
+    EXPECT_EQ(shared.choice<ModDest>(m1_dst), ModDest::FilterBalance);
+}
+
 TEST_F(Controls, FilterGraphMovesTheSelectedFilterAlongItsAxes) {
     const Size graph{layout.filter.width() - 186, layout.filter.height() - 66};
     const Point at = layout.filter.top_left() + Point{100, 120};

@@ -88,7 +88,7 @@ void sampler(const Ui& ui, Rect rect, Shared& shared, SampleChoice& samples) {
     Row row = Row::from_left(title_line(rect, 190));
     label(ui, row, "SET", CAPTION);
     const SampleSet* const chosen = samples.chosen();
-    drop_down(ui, {"sample set"}, row.next(220),
+    drop_down(ui, {"sample set"}, row.next(220).with_height(16),
               chosen ? trunc(chosen->name, 30) : "Choose sample set",
               [&] { return set_menu(samples); });
     header_text(ui, row.rest(), load_status(samples));

@@ -41,6 +41,16 @@ Rect kept_within(Rect rect, Rect screen) {
                       std::max(screen.top - rect.top, 0.0F));
 }
 
+/// Below the button if there is room, else above it, else at its side.
+Rect next_to(Rect button, Size size, Rect screen) {
+    size = {std::min(size.width, screen.width()), std::min(size.height, screen.height())};
+    const Rect clear = button.grown(2);
+    Point corner{button.left, clear.bottom};
+    if (corner.y + size.height > screen.bottom) corner.y = clear.top - size.height;
+    if (corner.y < screen.top) corner = {clear.right, button.center().y - size.height / 2};
+    return kept_within(Rect::at(corner, size), screen);
+}
+
 void paint_raised_box(const Painter& painter, Rect rect, float radius, int shadow_reach) {
     for (int step = 1; step <= shadow_reach; step += 2) {
         const auto spread = static_cast<float>(step);
@@ -117,19 +127,9 @@ void popup(const Ui& ui, Id id, Rect button, Size content_size, const Content& c
     constexpr float PADDING = 4;
     if (!is_popup_open(id)) return;
 
-    // Below the button unless it does not fit there and there is more room above.
-    const Rect screen = ui.screen().shrunk(SCREEN_MARGIN);
-    const Rect clear = button.grown(2);
-    const float below = screen.bottom - clear.bottom;
-    const float above = clear.top - screen.top;
-    const float wanted = content_size.height + 2 * PADDING;
-    const bool drops = wanted <= below || below >= above;
-    const Size size{
-        std::min(std::max(content_size.width + 2 * PADDING, button.width()), screen.width()),
-        std::min(wanted, drops ? below : above)};
-    const Point corner{button.left, drops ? clear.bottom : clear.top - size.height};
-    const Rect rect = kept_within(Rect::at(corner, size), screen);
-
+    const Size size{std::max(content_size.width + 2 * PADDING, button.width()),
+                    content_size.height + 2 * PADDING};
+    const Rect rect = next_to(button, size, ui.screen().shrunk(SCREEN_MARGIN));
     place_next_window(rect, ui.fonts().scale());
     if (!ImGui::BeginPopupEx(id.hash(), FIXED)) return;
     const EndOfScope scope{ImGui::EndPopup};
