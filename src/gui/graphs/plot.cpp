@@ -41,13 +41,13 @@ float position_of(float frequency) {
 
 void freq_grid(const Painter& painter, Rect rect) {
     struct Line {
-        float frequency;
         std::string_view label;
+        float frequency;
         Color color = GRID;
     };
-    constexpr Line LINES[] = {{50, "50"},   {100, "100", TRACK},  {200, "200"},
-                              {500, "500"}, {1000, "1k", TRACK},  {2000, "2k"},
-                              {5000, "5k"}, {10000, "10k", TRACK}};
+    constexpr Line LINES[] = {{"50", 50},   {"100", 100, TRACK},  {"200", 200},
+                              {"500", 500}, {"1k", 1000, TRACK},  {"2k", 2000},
+                              {"5k", 5000}, {"10k", 10000, TRACK}};
     for (const Line& line : LINES) {
         const float x = rect.x_at(position_of(line.frequency));
         painter.vertical(x, rect.top, rect.bottom, line.color);

@@ -30,7 +30,9 @@ float level_between(const Analyzer::Spectrum& bins, float from, float to) {
 Curve spectrum_curve(Rect plot, const Analyzer::Spectrum& bins, float sample_rate) {
     const float bin_width = sample_rate / Analyzer::FFT_SIZE;
     Curve curve;
-    for (float x = 0; x <= plot.width(); x += COLUMN_WIDTH) {
+    const auto last_column = saturate<std::size_t>(plot.width() / COLUMN_WIDTH);
+    for (std::size_t column = 0; column <= last_column; ++column) {
+        const float x = COLUMN_WIDTH * static_cast<float>(column);
         const float low = frequency_at(x / plot.width());
         const float high = frequency_at((x + COLUMN_WIDTH) / plot.width());
         const float level = level_between(bins, low / bin_width, high / bin_width) +

@@ -104,6 +104,7 @@ void Painter::line(Point from, Point to, Color color, float width) const {
 }
 
 void Painter::dashes(std::span<const Point> points, Color color, float dash, float gap) const {
+    const float period = dash + gap;
     float into_period = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Point step = points[i] - points[i - 1];
@@ -112,9 +113,12 @@ void Painter::dashes(std::span<const Point> points, Color color, float dash, flo
         const auto along = [&](float way) {
             return points[i - 1] + step * (std::clamp(way, 0.0F, length) / length);
         };
-        for (float start = -into_period; start < length; start += dash + gap)
+        const int periods = saturate<int>(std::ceil((into_period + length) / period));
+        for (int k = 0; k < periods; ++k) {
+            const float start = static_cast<float>(k) * period - into_period;
             if (start + dash > 0) line(along(start), along(start + dash), color, 1);
-        into_period = std::fmod(into_period + length, dash + gap);
+        }
+        into_period = std::fmod(into_period + length, period);
     }
 }
 
