@@ -1,6 +1,6 @@
 #include "dsp/sampler/sampled_piano.h"
 
-#include "dsp/core/fast_math.h"
+#include "dsp/core/block.h"
 #include "util/numeric.h"
 
 #include <algorithm>
@@ -152,11 +152,12 @@ void SampledPiano::start_release_regions(const SamplerVoice& voice, const Sample
 
 void SampledPiano::render(Chunk& chunk, const SamplerParams& params) {
     clock_ += chunk.frames;
-    if (voices_in_use_ == 0 && std::abs(tone_left_) + std::abs(tone_right_) < SILENCE) return;
+    const float ringing = std::abs(tone_left_.state()) + std::abs(tone_right_.state());
+    if (voices_in_use_ == 0 && ringing < SILENCE) return;
 
     Chunk mix{.frames = chunk.frames};
     render_voices(mix, params.bend);
-    if (params.tone != tone_) set_tone(params.tone);
+    if (tone_.changed(params.tone)) set_tone(params.tone);
     add_output(mix, params.width, chunk);
 }
 
@@ -177,22 +178,22 @@ void SampledPiano::render_voices(Chunk& mix, float bend) {
 
 void SampledPiano::set_tone(float tone) {
     const float hz = DARKEST_TONE_HZ * std::pow(TONE_RANGE, tone);
-    tone_coef_ = 1 - std::exp(-TAU * std::min(hz / sample_rate_, MAX_FILTER_FREQUENCY));
-    tone_ = tone;
+    const float coef =
+        lowpass_coef(std::min(hz, MAX_FILTER_FREQUENCY * sample_rate_), sample_rate_);
+    tone_left_.set_coef(coef);
+    tone_right_.set_coef(coef);
 }
 
 void SampledPiano::add_output(const Chunk& mix, float width, Chunk& chunk) {
-    float left = tone_left_, right = tone_right_;
-    for (std::size_t i = 0; i < chunk.frames; ++i) {
-        const float mid = (mix.left[i] + mix.right[i]) / 2;
-        const float side = (mix.left[i] - mid) * width;
-        left += (mid + side - left) * tone_coef_;
-        right += (mid - side - right) * tone_coef_;
-        chunk.left[i] += left;
-        chunk.right[i] += right;
-    }
-    tone_left_ = left;
-    tone_right_ = right;
+    std::size_t at = 0;
+    for_each_block(chunk, [&](Block& block) {
+        const Floats left = Floats::load(&mix.left[at]);
+        const Floats mid = (left + Floats::load(&mix.right[at])) * 0.5F;
+        const Floats side = (left - mid) * width;
+        block.left += tone_left_.process(mid + side, block.frames);
+        block.right += tone_right_.process(mid - side, block.frames);
+        at += block.frames;
+    });
 }
 
 } // namespace tavrin

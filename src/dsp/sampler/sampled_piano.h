@@ -1,11 +1,12 @@
 #pragma once
 
+#include "dsp/core/first_order.h"
+#include "dsp/core/watched.h"
 #include "dsp/core/xorshift.h"
 #include "dsp/sampler/sampler_params.h"
 #include "dsp/sampler/sampler_voice.h"
 
 #include <memory>
-#include <optional>
 
 namespace tavrin {
 
@@ -57,10 +58,9 @@ private:
     Xorshift32 rng_{0x5eedcafe};
     bool sustain_ = false;
 
-    // A one-pole low-pass over the whole instrument
-    std::optional<float> tone_;
-    float tone_coef_ = 0;
-    float tone_left_ = 0, tone_right_ = 0;
+    // A low-pass over the whole instrument
+    Watched<1> tone_;
+    BlockLowpass tone_left_, tone_right_;
 };
 
 } // namespace tavrin
