@@ -2,6 +2,7 @@
 
 #include "dsp/core/fast_math.h"
 #include "dsp/core/formants.h"
+#include "util/huge_pages.h"
 
 #include <cmath>
 
@@ -101,21 +102,32 @@ WaveFrame fold(float t) {
     return sampled([&](float x) { return std::sin((1 + 6 * t) * (PI / 2) * sine(x)); });
 }
 
-Wavetable build(TableChoice choice, WaveFrame (*generator)(float)) {
-    std::vector<WaveFrame> frames(FACTORY_FRAMES);
-    for (std::size_t k = 0; k < FACTORY_FRAMES; ++k)
-        frames[k] = generator(static_cast<float>(k) / (FACTORY_FRAMES - 1));
-    return build_table(frames, std::string(TABLE_NAMES[static_cast<std::size_t>(choice)]));
-}
+/// The first activation waits for these, and would spend half its time getting small pages.
+struct FactoryTables {
+    static constexpr std::size_t BYTES =
+        FACTORY_TABLE_COUNT * Wavetable::row_start(FACTORY_FRAMES, 0) * sizeof(float);
+
+    Wavetable build(TableChoice choice, WaveFrame (*generator)(float)) {
+        std::vector<WaveFrame> frames(FACTORY_FRAMES);
+        for (std::size_t k = 0; k < FACTORY_FRAMES; ++k)
+            frames[k] = generator(static_cast<float>(k) / (FACTORY_FRAMES - 1));
+        const std::string_view name = TABLE_NAMES[static_cast<std::size_t>(choice)];
+        return build_table(frames, std::string(name), &memory);
+    }
+
+    HugePages pages;
+    std::pmr::monotonic_buffer_resource memory{BYTES, &pages};
+    std::array<Wavetable, FACTORY_TABLE_COUNT> all{
+        build(TableChoice::Classic, classic), build(TableChoice::Harmonic, harmonic),
+        build(TableChoice::Vocal, vocal),     build(TableChoice::Fm, fm),
+        build(TableChoice::Sync, sync),       build(TableChoice::Fold, fold)};
+};
 
 } // namespace
 
 const std::array<Wavetable, FACTORY_TABLE_COUNT>& tables() {
-    using enum TableChoice;
-    static const std::array TABLES{build(Classic, classic), build(Harmonic, harmonic),
-                                   build(Vocal, vocal),     build(Fm, fm),
-                                   build(Sync, sync),       build(Fold, fold)};
-    return TABLES;
+    static const FactoryTables TABLES;
+    return TABLES.all;
 }
 
 } // namespace tavrin

@@ -72,8 +72,11 @@ void normalise(std::span<float> rows) {
 
 } // namespace
 
-Wavetable build_table(std::span<const WaveFrame> frames, std::string name) {
-    Wavetable table{.name = std::move(name), .frames = std::max<std::size_t>(frames.size(), 1)};
+Wavetable build_table(std::span<const WaveFrame> frames, std::string name,
+                      std::pmr::memory_resource* memory) {
+    Wavetable table{.data = std::pmr::vector<float>(memory),
+                    .name = std::move(name),
+                    .frames = std::max<std::size_t>(frames.size(), 1)};
     table.data.resize(Wavetable::row_start(table.frames, 0));
 
     BandLimiter limiter;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,7 +64,7 @@ struct Wavetable {
         return (frame * LEVELS + level) * ROW_SIZE;
     }
 
-    std::vector<float> data;
+    std::pmr::vector<float> data;
     std::string name;
     std::string file;       ///< The path of an imported table.
     std::size_t frames = 0; ///< At least 1.
@@ -71,6 +72,7 @@ struct Wavetable {
 
 /// Band-limits the frames, removes their DC and brings each to a peak of 1. No frames give one of
 /// silence. Takes milliseconds: not for the audio thread.
-Wavetable build_table(std::span<const WaveFrame> frames, std::string name);
+Wavetable build_table(std::span<const WaveFrame> frames, std::string name,
+                      std::pmr::memory_resource* memory = std::pmr::new_delete_resource());
 
 } // namespace tavrin
