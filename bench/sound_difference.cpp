@@ -32,7 +32,7 @@ public:
     std::vector<double> power(Samples samples) const {
         std::vector<std::complex<double>> shaped(window_.size()), bins(window_.size());
         std::transform(window_.begin(), window_.end(), samples.begin(), shaped.begin(),
-                       std::multiplies<double>());
+                       std::multiplies());
         fft_.transform(shaped.data(), bins.data());
 
         std::vector<double> powers(bins.size() / 2);
@@ -48,8 +48,8 @@ private:
 /// Sums the bins into bands a third of an octave wide, or one bin where that is wider.
 std::vector<double> band_powers(const std::vector<double>& bins) {
     std::vector<double> bands;
-    for (std::size_t low = 1; low < bins.size();) {
-        const std::size_t high = std::min(low + std::max<std::size_t>(low / 4, 1), bins.size());
+    for (std::ptrdiff_t low = 1; low < std::ssize(bins);) {
+        const auto high = std::min(low + std::max<std::ptrdiff_t>(low / 4, 1), std::ssize(bins));
         bands.push_back(std::accumulate(bins.begin() + low, bins.begin() + high, 0.0));
         low = high;
     }
