@@ -80,12 +80,16 @@ void UnisonOsc::tune(const Unison& unison, float frequency, float detune, float 
 
 void UnisonOsc::advance(const Unison& unison, std::size_t frames, FrameFlags restarts, Path& path) {
     Floats phases = phases_;
+    const Floats incs = incs_;
+    // Each step waits for the one before. Most chunks end no period, and need not wait for the
+    // test.
+    const bool may_wrap = (phases + CHUNK_FRAMES * incs > 0.999F).any();
     for (std::size_t i = 0; i < frames; ++i) {
         if (restarts[i]) [[unlikely]]
             phases = only(~unison.in_use, phases);
         path[i] = phases;
-        phases += incs_;
-        phases = select(phases >= 1, phases - 1, phases);
+        phases += incs;
+        if (may_wrap) phases = select(phases >= 1, phases - 1, phases);
     }
     std::fill(path.begin() + frames, path.end(), phases);
     phases_ = phases;
