@@ -1,7 +1,7 @@
 #include "scenes.h"
 
 #include "meters.h"
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 #include "support/audio_files.h"
 #include "ui_state/ui_state.h"
 

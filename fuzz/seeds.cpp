@@ -1,6 +1,6 @@
 #include "seeds.h"
 
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 #include "support/audio_files.h"
 
 #include <fmt/format.h>

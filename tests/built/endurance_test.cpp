@@ -1,7 +1,7 @@
 #include "built/either_interface.h"
 #include "built/random_performance.h"
 #include "built/user_files.h"
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 
 #include <atomic>
 #include <thread>

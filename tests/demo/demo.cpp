@@ -3,7 +3,7 @@
 #include "dsp/banks/sample_sets.h"
 #include "host/library.h"
 #include "host/plugin.h"
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 #include "support/audio_files.h"
 #include "ui_state/ui_state.h"
 #include "util/data_dir.h"

@@ -1,5 +1,5 @@
 #include "gui/editor_rig.h"
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 #include "presets/user_presets.h"
 
 namespace tavrin::test {

@@ -4,7 +4,7 @@
 #include "dsp/banks/bank_loader.h"
 #include "gui/state/preset_list.h"
 #include "plugin/tavrin_params.h"
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 #include "shared/shared.h"
 
 #include <gmock/gmock.h>

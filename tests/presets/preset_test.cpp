@@ -1,6 +1,6 @@
 #include "presets/preset.h"
 
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "gui/state/preset_list.h"
 
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 #include "presets/user_presets.h"
 
 #include <cmath>

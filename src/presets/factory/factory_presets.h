@@ -6,7 +6,7 @@
 
 namespace tavrin {
 
-/// The built-in presets in display order, "Init" first. Their tables are in `factory/`.
+/// The built-in presets in display order, "Init" first.
 std::vector<Preset> factory_presets();
 
 } // namespace tavrin

@@ -1,4 +1,4 @@
-#include "presets/factory_presets.h"
+#include "presets/factory/factory_presets.h"
 
 #include "presets/factory/balkan.h"
 #include "presets/factory/bass.h"
