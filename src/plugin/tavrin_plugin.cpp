@@ -10,6 +10,10 @@
 namespace tavrin {
 namespace {
 
+/// Sixteen times the highest rate in use, for hosts that oversample. The delay lines grow with the
+/// rate, and a wild one would take all of the host's memory.
+constexpr double MAX_SAMPLE_RATE = 16 * 768000;
+
 /// The saved one if it is still there, or else the first that the user has.
 std::optional<Path> sample_set_to_play(const UiState& saved) {
     if (saved.sample_set && path_exists(*saved.sample_set)) return saved.sample_set;
@@ -23,8 +27,8 @@ TavrinPlugin::TavrinPlugin(TavrinParams::GestureSender send_gesture)
     : params_(shared_, std::move(send_gesture)) {}
 
 bool TavrinPlugin::initialize(double sample_rate) noexcept {
-    if (!is_positive_float(sample_rate)) {
-        log_error("the sample rate is not a positive number");
+    if (!is_positive_float(sample_rate) || sample_rate > MAX_SAMPLE_RATE) {
+        log_error("the sample rate is out of range");
         return false;
     }
     return guarded([&] {

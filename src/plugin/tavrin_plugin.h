@@ -24,7 +24,7 @@ public:
 
     // Not for the audio thread. These throw nothing; a failure is logged, and gives false.
 
-    /// Activation: a new engine replaces the last. Refuses a rate that is not a positive number.
+    /// Activation: a new engine replaces the last. Refuses a rate that no audio has.
     bool initialize(double sample_rate) noexcept;
 
     bool save_state(const StreamWriter& write) const noexcept;

@@ -102,7 +102,7 @@ TEST_F(Instance, AFailingOrThrowingStreamIsReported) {
 }
 
 TEST_F(Instance, IsSilentUntilActivatedAtARealRate) {
-    for (const double rate : {0.0, -1.0, std::nan(""), HUGE_VAL})
+    for (const double rate : {0.0, -1.0, std::nan(""), 2e7, HUGE_VAL})
         EXPECT_FALSE(plugin.initialize(rate));
     EXPECT_EQ(render(256, {Event::note_on(60, 1)}), 0);
     EXPECT_FALSE(AudioBlock(plugin, {}, 0).keeps_alive());
