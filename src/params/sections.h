@@ -16,6 +16,7 @@ inline constexpr std::size_t LFO_COUNT = 2;
 inline constexpr std::size_t LFO_STEP_COUNT = 16;
 inline constexpr std::size_t MOD_SLOT_COUNT = 8;
 inline constexpr std::size_t MACRO_COUNT = 4;
+inline constexpr std::size_t OTT_BAND_COUNT = 3;
 
 /// Positions in `ENV_ROWS` and in every other list of the three envelopes.
 inline constexpr std::size_t FILT_ENV = 0;

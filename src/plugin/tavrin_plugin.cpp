@@ -76,7 +76,7 @@ void TavrinPlugin::start_engine(float sample_rate) {
 void TavrinPlugin::restore_files() {
     const UiState saved = UiState::from_json(params_.ui_state());
     bank_loader_.resend();
-    if (shared_.snapshot().choice<EngineKind>(param::engine) == EngineKind::Sampler)
+    if (shared_.choice<EngineKind>(param::engine) == EngineKind::Sampler)
         if (const std::optional<Path> set = sample_set_to_play(saved)) bank_loader_.request(*set);
     install_files(saved, shared_);
 }

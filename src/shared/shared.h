@@ -23,8 +23,6 @@ struct EnvelopeDisplay {
     Relaxed<float> level;
 };
 
-inline constexpr std::size_t OTT_BAND_COUNT = 3;
-
 /// Where the threads of one instance meet. It outlives the engine, the editor and the player.
 /// Every cell stands alone: nothing may rely on two of them changing together.
 struct Shared {

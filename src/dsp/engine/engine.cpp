@@ -38,7 +38,7 @@ std::unique_ptr<Renderer> TAVRIN_INSTRUCTION_SET::make_engine(Shared& shared, fl
 Engine::Engine(Shared& shared, float sample_rate)
     : shared_(shared), sample_rate_(sample_rate), params_(shared.snapshot(), sample_rate),
       patch_(p_, {}, p_[param::tempo], sample_rate), arp_on_(p_.is_on(param::arp_on)),
-      arp_latch_(p_.is_on(param::arp_latch)), kind_(chosen_kind()),
+      arp_latch_(p_.is_on(param::arp_latch)), kind_(p_.choice<EngineKind>(param::engine)),
       synth_(p_, tuning_, sample_rate), piano_(sample_rate), sampler_(sample_rate),
       effects_(sample_rate) {
     shared_.sample_rate.store(sample_rate);
@@ -51,21 +51,17 @@ void Engine::catch_up() noexcept {
     take_custom_tables();
 }
 
-EngineKind Engine::chosen_kind() const {
-    return static_cast<EngineKind>(step_index(param::engine, shared_.values[param::engine].load()));
-}
-
 void Engine::sync_engine_kind() {
-    const EngineKind chosen = chosen_kind();
+    const auto chosen = shared_.choice<EngineKind>(param::engine);
     if (chosen == kind_) return;
     release_all();
     kind_ = chosen;
 }
 
 void Engine::update_tuning() {
-    const auto live = [&](ParamId row) { return step_index(row, shared_.values[row].load()); };
-    const TuningKey key{static_cast<TuningSystem>(live(param::tuning)),
-                        static_cast<int>(live(param::tuning_root)), shared_.scale_generation};
+    const TuningKey key{shared_.choice<TuningSystem>(param::tuning),
+                        static_cast<int>(shared_.index(param::tuning_root)),
+                        shared_.scale_generation};
     Slot<Scale>::Ref scale;
     if (key == tuning_key_ || !shared_.scale.try_get(scale)) return;
 
@@ -135,7 +131,7 @@ void Engine::publish(Clock::time_point start, std::size_t frames) {
     shared_.arp_length.store(arp_on_ ? arp_.pattern_len() : 0);
     synth_.publish(patch_, shared_);
     shared_.comp_gain_db.store(effects_.comp_gain_db());
-    for (std::size_t band = 0; band < Ott::BAND_COUNT; ++band)
+    for (std::size_t band = 0; band < OTT_BAND_COUNT; ++band)
         shared_.ott_gain_db[band].store(effects_.ott_gain_db()[band]);
 
     const float spent = std::chrono::duration<float>(Clock::now() - start).count();

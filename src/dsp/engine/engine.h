@@ -37,7 +37,6 @@ private:
     };
 
     // Following `Shared`
-    EngineKind chosen_kind() const;
     void sync_engine_kind();
     void update_tuning();
     void take_custom_tables();

@@ -25,7 +25,7 @@ public:
 
     /// For the meters, as of the last chunk; 0 while the effect is off.
     float comp_gain_db() const { return comp_gain_db_; }
-    std::array<float, Ott::BAND_COUNT> ott_gain_db() const { return ott_gain_db_; }
+    std::array<float, OTT_BAND_COUNT> ott_gain_db() const { return ott_gain_db_; }
 
 private:
     void apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo);
@@ -45,7 +45,7 @@ private:
     Watched<FX_COUNT> slots_;
     std::array<FxKind, FX_COUNT> order_{};
     float comp_gain_db_ = 0;
-    std::array<float, Ott::BAND_COUNT> ott_gain_db_{};
+    std::array<float, OTT_BAND_COUNT> ott_gain_db_{};
 };
 
 } // namespace tavrin

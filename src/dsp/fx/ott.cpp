@@ -37,8 +37,8 @@ Ott::Ott(float sample_rate)
     : sample_rate_(sample_rate), crossover_lo_(LOWER_CROSSOVER, sample_rate),
       crossover_hi_(UPPER_CROSSOVER, sample_rate) {}
 
-inline std::array<Chunk, Ott::BAND_COUNT> Ott::split(const Chunk& chunk) {
-    std::array<Chunk, BAND_COUNT> bands;
+inline std::array<Chunk, OTT_BAND_COUNT> Ott::split(const Chunk& chunk) {
+    std::array<Chunk, OTT_BAND_COUNT> bands;
     for (std::size_t i = 0; i < chunk.frames; ++i) {
         const auto [low, rest] = crossover_lo_.step(frame_of(chunk, i));
         const auto [mid, high] = crossover_hi_.step(rest);
@@ -62,13 +62,13 @@ void Ott::process(Chunk& chunk, const ParamValues& p) {
         const auto left = [&](std::size_t b) { return Floats::load(&bands[b].left[at]); };
         const auto right = [&](std::size_t b) { return Floats::load(&bands[b].right[at]); };
 
-        Detector<BAND_COUNT>::Levels levels;
-        for (std::size_t b = 0; b < BAND_COUNT; ++b) levels[b] = level_db(left(b), right(b));
+        Detector<OTT_BAND_COUNT>::Levels levels;
+        for (std::size_t b = 0; b < OTT_BAND_COUNT; ++b) levels[b] = level_db(left(b), right(b));
         const auto envelopes = detector_.follow(levels, block.frames);
 
         block.left *= 1 - depth;
         block.right *= 1 - depth;
-        for (std::size_t b = 0; b < BAND_COUNT; ++b) {
+        for (std::size_t b = 0; b < OTT_BAND_COUNT; ++b) {
             const Floats db = gain_db(envelopes[b], up, down);
             const Floats gain = depth * db_to_gain(db);
             block.left += gain * left(b);

@@ -4,6 +4,7 @@
 #include "dsp/core/svf.h"
 #include "dsp/core/watched.h"
 #include "dsp/fx/detector.h"
+#include "params/sections.h"
 #include "params/values.h"
 
 #include <array>
@@ -13,14 +14,12 @@ namespace tavrin {
 /// A three-band compressor that pushes loud bands down and pulls quiet ones up.
 class Ott {
 public:
-    static constexpr std::size_t BAND_COUNT = 3;
-
     explicit Ott(float sample_rate);
 
     void process(Chunk& chunk, const ParamValues& p);
 
     /// The gains of the last frame in dB: low, mid, high.
-    const std::array<float, BAND_COUNT>& band_gain() const { return band_gain_; }
+    const std::array<float, OTT_BAND_COUNT>& band_gain() const { return band_gain_; }
 
 private:
     /// Splits a signal at 24 dB an octave, with two Butterworth sections in series on each side.
@@ -37,13 +36,13 @@ private:
         Svf<Frame> first, second_low, second_high;
     };
 
-    std::array<Chunk, BAND_COUNT> split(const Chunk& chunk);
+    std::array<Chunk, OTT_BAND_COUNT> split(const Chunk& chunk);
 
     float sample_rate_;
     Crossover crossover_lo_, crossover_hi_;
     Watched<1> time_;
-    Detector<BAND_COUNT> detector_;
-    std::array<float, BAND_COUNT> band_gain_{};
+    Detector<OTT_BAND_COUNT> detector_;
+    std::array<float, OTT_BAND_COUNT> band_gain_{};
 };
 
 } // namespace tavrin
