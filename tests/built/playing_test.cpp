@@ -11,10 +11,6 @@ using namespace host;
 constexpr float AUDIBLE = 0.01F;
 constexpr float SILENT = 1e-6F;
 
-float plain(auto choice) {
-    return static_cast<float>(choice);
-}
-
 std::size_t first_difference(const Stereo& a, const Stereo& b) {
     return std::ranges::mismatch(a.left, b.left).in1 - a.left.begin();
 }
@@ -46,11 +42,11 @@ TEST_P(Playing, ANoteLandsOnItsFrame) {
 TEST_P(Playing, EveryControlActsOnEveryChannelAtItsFrame) {
     // The wheel and the pressure move the pitch. The pedal lets the note ring past its key.
     const auto play = [&](std::optional<Midi> control) {
-        plugin->load_values({{param::m1_src, plain(ModSource::ModWheel)},
-                             {param::m1_dst, plain(ModDest::Pitch)},
+        plugin->load_values({{param::m1_src, ModSource::ModWheel},
+                             {param::m1_dst, ModDest::Pitch},
                              {param::m1_amt, 1},
-                             {param::m2_src, plain(ModSource::Aftertouch)},
-                             {param::m2_dst, plain(ModDest::Pitch)},
+                             {param::m2_src, ModSource::Aftertouch},
+                             {param::m2_dst, ModDest::Pitch},
                              {param::m2_amt, 1}});
         return plugin->render(256, {{0, Midi::bend(8192)},
                                     {0, Midi::pedal(true)},

@@ -15,11 +15,6 @@ namespace {
 using namespace param;
 using host::NoteOn;
 
-template <class Choice>
-float plain(Choice choice) {
-    return static_cast<float>(choice);
-}
-
 class SavedFiles : public EitherInterface {
 protected:
     /// An instrument that plays a sine of this frequency for note 60.
@@ -30,7 +25,7 @@ protected:
     }
 
     void restore(EngineKind kind, const UiState& state) {
-        plugin->load_values({{engine, plain(kind)}, {reverb_on, 0}}, state.to_json());
+        plugin->load_values({{engine, kind}, {reverb_on, 0}}, state.to_json());
     }
 
     /// A note at the first frame of a new activation.
@@ -56,9 +51,9 @@ TEST_P(SavedFiles, TheInstrumentTheScaleAndTheWavetableAllSound) {
         .sample_set = make_set("second", 400),
         .scala = sandbox.write("fifths.scl", "A fifth for each key\n1\n3/2\n"),
         .wavetables = {sandbox.write("third.wav", wav_file(sine_wave(2048, 2048.0 / 3)))}};
-    plugin->load_values({{tuning, plain(TuningSystem::ScalaFile)},
-                         {osc1_wave, plain(Waveform::Wavetable)},
-                         {osc1_table, plain(TableChoice::Custom)},
+    plugin->load_values({{tuning, TuningSystem::ScalaFile},
+                         {osc1_wave, Waveform::Wavetable},
+                         {osc1_table, TableChoice::Custom},
                          {osc2_level, 0}});
     restore(EngineKind::Sampler, saved);
 

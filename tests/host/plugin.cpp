@@ -25,7 +25,7 @@ std::unique_ptr<Plugin> Plugin::load(const Path& path) {
     return std::make_unique<ClapPlugin>(path);
 }
 
-void Plugin::load_values(const std::vector<std::pair<ParamId, float>>& values,
+void Plugin::load_values(const std::vector<test::Setting>& values,
                          const std::optional<std::string>& ui_state) {
     nlohmann::json state{{"params", nlohmann::json::object()}};
     for (const auto& [row, value] : values) state["params"][std::string(PARAMS[row].id)] = value;
@@ -34,7 +34,7 @@ void Plugin::load_values(const std::vector<std::pair<ParamId, float>>& values,
 }
 
 void Plugin::load_patch(const ParamValues& values, const std::optional<std::string>& ui_state) {
-    std::vector<std::pair<ParamId, float>> rows;
+    std::vector<test::Setting> rows;
     for (const ParamInfo& info : PARAMS) rows.emplace_back(info.row, values[info.row]);
     load_values(rows, ui_state);
 }

@@ -3,6 +3,7 @@
 #include "host/editor.h"
 #include "host/message.h"
 #include "params/values.h"
+#include "support/setting.h"
 #include "util/files.h"
 
 #include <limits>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tavrin::host {
@@ -86,7 +86,7 @@ public:
     virtual Editor& editor() = 0;
 
     /// Sets plain values exactly, by way of a state. That restarts an active engine.
-    void load_values(const std::vector<std::pair<ParamId, float>>& values,
+    void load_values(const std::vector<test::Setting>& values,
                      const std::optional<std::string>& ui_state = {});
     void load_patch(const ParamValues& values, const std::optional<std::string>& ui_state = {});
 

@@ -3,19 +3,11 @@
 #include "dsp/engine/renderer.h"
 #include "shared/shared.h"
 #include "support/measure.h"
+#include "support/setting.h"
 
 #include <vector>
 
 namespace tavrin::test {
-
-/// A row and its value, which may be given as a number or as the enumerator of a choice.
-struct Setting {
-    template <class Value>
-    Setting(ParamId id, Value plain) : row(id), value(static_cast<float>(plain)) {}
-
-    ParamId row;
-    float value;
-};
 
 struct Stereo {
     std::vector<float> left, right;

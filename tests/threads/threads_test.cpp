@@ -52,10 +52,10 @@ private:
 class Threads : public EditorWindow {
 protected:
     void restore(EngineKind engine, const UiState& files) {
-        plugin->load_values({{param::engine, static_cast<float>(engine)},
-                             {param::tuning, static_cast<float>(TuningSystem::ScalaFile)},
-                             {param::osc1_wave, static_cast<float>(Waveform::Wavetable)},
-                             {param::osc1_table, static_cast<float>(TableChoice::Custom)}},
+        plugin->load_values({{param::engine, engine},
+                             {param::tuning, TuningSystem::ScalaFile},
+                             {param::osc1_wave, Waveform::Wavetable},
+                             {param::osc1_table, TableChoice::Custom}},
                             files.to_json());
     }
 
