@@ -114,6 +114,8 @@ TEST_F(Sfz, SaysWhyItFails) {
     sandbox.write("b.wav", steady_wav(1, 10, 0));
     EXPECT_EQ(load_text("<region> <region> sample=b.wav").error(),
               folder + "/b.wav: sample rate is 0");
+    progress.cancelled.store(true);
+    EXPECT_EQ(load("Set.SFZ").error(), "cancelled");
 }
 
 TEST_F(Sfz, ThinsLayersButNotTheirAlternatives) {
