@@ -48,13 +48,13 @@ private:
     /// All that can be active.
     std::span<SamplerVoice> voices() { return std::span(voices_).first(voices_in_use_); }
 
-    const float sample_rate_;
-    std::shared_ptr<const SampleBank> bank_;
     std::array<SamplerVoice, VOICES> voices_;
     std::size_t voices_in_use_ = 0;
     std::uint64_t next_age_ = 0;
     std::uint64_t clock_ = 0;                             ///< Frames rendered.
     std::array<std::uint32_t, NOTE_COUNT> round_robin_{}; ///< Note-ons so far.
+    std::shared_ptr<const SampleBank> bank_;
+    const float sample_rate_;
     Xorshift32 rng_{0x5eedcafe};
     bool sustain_ = false;
 
