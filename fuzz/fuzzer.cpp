@@ -36,8 +36,7 @@ const test::Sandbox& sandbox() {
 
 void require(bool condition, const char* what) {
     if (condition) return;
-    fmt::print("ERROR: it does not hold that {}\n", what);
-    std::fflush(stdout);
+    fmt::print(stderr, "ERROR: it does not hold that {}\n", what);
     std::abort();
 }
 

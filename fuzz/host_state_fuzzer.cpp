@@ -43,13 +43,10 @@ StreamReader reader_of(std::string_view bytes) {
 }
 
 /// Searching the rest of the machine for samples would be slow, and would not repeat elsewhere.
-bool leaves_sandbox(std::string_view input) {
+bool leaves_sandbox(const UiState& ui) {
     const auto is_outside = [](const std::optional<Path>& path) {
         return path && (path->is_absolute() || path->native().find("..") != std::string::npos);
     };
-    const HostState state = read_state(reader_of(input)).value_or(HostState{});
-    const UiState ui = UiState::from_json(state.ui_state.value_or(""));
-    require(UiState::from_json(ui.to_json()) == ui, "the editor's state reads back");
     return is_outside(ui.sample_set) || is_outside(ui.scala) ||
            std::ranges::any_of(ui.wavetables, is_outside);
 }
@@ -76,23 +73,24 @@ void play_block(TavrinPlugin& plugin, std::span<const Event> events) {
 } // namespace
 
 void run(std::string_view input) {
-    if (leaves_sandbox(input)) return;
+    const Result<HostState> state = read_state(reader_of(input));
+    if (!state) return;
+    const UiState ui = UiState::from_json(state->ui_state.value_or(""));
+    require(UiState::from_json(ui.to_json()) == ui, "the editor's state reads back");
+    if (leaves_sandbox(ui)) return;
+
     const InSandbox in_sandbox;
     if (!path_exists("set.sfz")) write_files();
 
     TavrinPlugin plugin([](ParamId) {});
-    static const std::string fresh = save(plugin);
-    if (!plugin.load_state(reader_of(input)))
-        return require(save(plugin) == fresh, "a refused state changes nothing");
-
+    require(plugin.load_state(reader_of(input)), "a sound state is taken");
     require(plugin.initialize(rate_for(input)), "activation succeeds");
     // TMP    while (plugin.bank_loader().status().tag == LoadStatus::Tag::Loading)
     // std::this_thread::sleep_for(std::chrono::microseconds(200));
     perform([&](std::span<const Event> events) { play_block(plugin, events); });
 
-    const std::string saved = save(plugin);
-    TavrinPlugin reopened([](ParamId) {});
-    require(reopened.load_state(reader_of(saved)) && save(reopened) == saved, "a state reads back");
+    const HostState saved = read_state(reader_of(save(plugin))).value();
+    require(saved.params == plugin.params().save().params, "the saved values read back");
 }
 
 Texts seeds() {

@@ -48,7 +48,6 @@ void perform_sample_set(const Path& path) {
     Result<SampleBank> bank = SampleBank::load(path, progress);
     if (!bank) return;
 
-    // A new bank cuts every voice, so one engine can serve all inputs, at many times the speed.
     static test::EngineRig rig({{param::engine, EngineKind::Sampler}}, LOW_RATE);
     rig.shared.banks.send(std::make_shared<const SampleBank>(std::move(*bank)));
     perform(rig);

@@ -13,7 +13,8 @@ namespace tavrin::fuzz {
 /// Long enough for several chunks, and no multiple of one.
 inline constexpr std::size_t BLOCK_FRAMES = 70;
 
-/// Most of a run goes into clearing a new engine's delay lines, which are short at this rate.
+/// Making an engine costs far more than a run, so the fuzzers that need no particular settings keep
+/// one for all inputs. At this rate their few blocks reach furthest into a note.
 inline constexpr float LOW_RATE = 8000;
 
 /// One of several sample rates, for inputs whose effect depends on it.

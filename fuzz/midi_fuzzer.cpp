@@ -27,7 +27,8 @@ void run(std::string_view input) {
     if (!song) return;
     require_sense(*song);
 
-    test::EngineRig rig({{param::engine, input.size() % ENGINE_NAMES.size()}}, LOW_RATE);
+    static test::EngineRig rig({}, LOW_RATE);
+    rig.set({{param::engine, input.size() % ENGINE_NAMES.size()}});
     rig.shared.banks.send(small_bank());
     Transport transport;
     Playback playback(song->events, Controller(rig.shared), false, transport);

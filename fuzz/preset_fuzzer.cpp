@@ -29,7 +29,8 @@ void run(std::string_view input) {
         std::vector<test::Setting> settings;
         for (const ParamInfo& info : PARAMS)
             settings.emplace_back(info.row, preset.values[info.row]);
-        test::EngineRig rig(settings, rate_for(input));
+        // The other fuzzers only ever meet the widest build that the processor can run.
+        test::EngineRig rig(settings, rate_for(input), baseline::make_engine);
         rig.shared.banks.send(small_bank());
         perform(rig);
         save_again(preset, rig.shared);
