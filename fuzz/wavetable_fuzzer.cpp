@@ -21,7 +21,7 @@ void fuzz::run(std::string_view input) {
                                 {param::drive, 0}},
                                LOW_RATE);
     rig.shared.set_custom_wavetable(0, *table);
-    rig.shared.set_custom_wavetable(1, *table);
+    rig.shared.set_custom_wavetable(1, std::make_shared<const Wavetable>(**table));
     perform(rig);
 }
 

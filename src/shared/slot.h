@@ -10,7 +10,8 @@ namespace tavrin {
 /// Hands a large, immutable object to the audio thread, which may neither wait nor free.
 ///
 /// The slot keeps a reference to everything it has held until nobody else has one, so the audio
-/// thread never drops the last. The freeing is done by `set` and `collect`.
+/// thread never drops the last. The freeing is done by `set` and `collect`. So no object
+/// goes into two slots: each would wait for the other to let go.
 template <class T>
 class Slot {
 public:
