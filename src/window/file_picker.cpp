@@ -1,5 +1,6 @@
 #include "window/file_picker.h"
 
+#include "util/text.h"
 #include "window/subprocess.h"
 
 #include <fmt/format.h>
@@ -15,11 +16,9 @@ constexpr int STATUS_CANCELLED = 1; // in both programs
 /// "*.mid *.MID *.midi *.MIDI": the dialogs tell the letter cases apart, and Tavrin does not.
 std::string patterns(const FileFilter& filter) {
     std::vector<std::string> list;
-    for (std::string extension : filter.extensions) {
+    for (const std::string& extension : filter.extensions) {
         list.push_back("*." + extension);
-        for (char& c : extension)
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        list.push_back("*." + extension);
+        list.push_back("*." + to_upper(extension));
     }
     return fmt::format("{}", fmt::join(list, " "));
 }
