@@ -11,14 +11,14 @@ constexpr std::align_val_t HUGE_PAGE{2 << 20};
 
 } // namespace
 
-void* HugePages::do_allocate(std::size_t bytes, std::size_t /*alignment*/) {
-    void* const block = ::operator new(bytes, HUGE_PAGE);
-    ::madvise(block, bytes, MADV_HUGEPAGE); // only advice: if it is refused, small pages do
-    return block;
+HugePageArena::HugePageArena(std::size_t bytes)
+    : block_(::operator new(bytes, HUGE_PAGE)),
+      resource_(block_, bytes, std::pmr::new_delete_resource()) {
+    ::madvise(block_, bytes, MADV_HUGEPAGE); // only advice: if it is refused, small pages do
 }
 
-void HugePages::do_deallocate(void* block, std::size_t /*bytes*/, std::size_t /*alignment*/) {
-    ::operator delete(block, HUGE_PAGE);
+HugePageArena::~HugePageArena() {
+    ::operator delete(block_, HUGE_PAGE);
 }
 
 } // namespace tavrin

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory_resource>
 #include <vector>
 
 namespace tavrin {
@@ -16,9 +17,10 @@ namespace tavrin {
 class DelayLine {
 public:
     /// `length` is in samples; its fraction is dropped.
-    explicit DelayLine(float length)
+    explicit DelayLine(float length,
+                       std::pmr::memory_resource* memory = std::pmr::new_delete_resource())
         : ring_(static_cast<int>(std::max(MIN_LENGTH, length)) + GUARD),
-          max_delay_(static_cast<float>(ring_ - GUARD - 2)), buf_(ring_ + GUARD) {}
+          max_delay_(static_cast<float>(ring_ - GUARD - 2)), buf_(ring_ + GUARD, memory) {}
 
     /// How many frames may be read before any of them is written, at delays from `shortest` up.
     static std::size_t stride(float shortest) {
@@ -100,7 +102,7 @@ private:
     int ring_;
     float max_delay_;
     int pos_ = 0;
-    std::vector<float> buf_;
+    std::pmr::vector<float> buf_;
 };
 
 } // namespace tavrin

@@ -4,6 +4,7 @@
 #include "dsp/core/xorshift.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <vector>
 
 namespace tavrin {
@@ -18,6 +19,9 @@ public:
         float force;
         float noise;
     };
+
+    explicit Hammer(std::pmr::memory_resource* memory)
+        : excitation_(MAX_LENGTH + TRAILING_ZEROS, memory) {}
 
     void strike(const Blow& blow, float sample_rate);
 
@@ -39,7 +43,7 @@ private:
     static constexpr float INAUDIBLE_NOISE = 0.00001F;
     static constexpr float NOISE_DECAY = 0.994F;
 
-    std::vector<float> excitation_ = std::vector<float>(MAX_LENGTH + TRAILING_ZEROS);
+    std::pmr::vector<float> excitation_;
     std::size_t exc_length_ = 0;
     std::size_t exc_pos_ = 0;
     float noise_state_ = 0, noise_coef_ = 0, noise_level_ = 0;

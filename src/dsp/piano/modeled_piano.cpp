@@ -28,8 +28,10 @@ void follow_levels(std::span<PVoice* const> voices, std::size_t frames) {
 
 } // namespace
 
-ModeledPiano::ModeledPiano(float sample_rate)
-    : sample_rate_(sample_rate), voices_(VOICE_COUNT), board_(sample_rate) {}
+ModeledPiano::ModeledPiano(float sample_rate) : sample_rate_(sample_rate), board_(sample_rate) {
+    voices_.reserve(VOICE_COUNT);
+    for (std::size_t i = 0; i < VOICE_COUNT; ++i) voices_.emplace_back(arena_.memory());
+}
 
 /// The voice that already plays the note, or a free one, or the one that will be missed least.
 PVoice& ModeledPiano::choose_voice(Note note) {

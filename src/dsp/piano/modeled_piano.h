@@ -6,6 +6,7 @@
 #include "dsp/piano/soundboard.h"
 #include "dsp/piano/string_bank.h"
 #include "dsp/piano/voice.h"
+#include "util/huge_pages.h"
 
 #include <boost/container/static_vector.hpp>
 
@@ -48,6 +49,7 @@ private:
     void free_silent_voices(std::size_t frames);
 
     float sample_rate_;
+    HugePageArena arena_{4 << 20}; ///< The strings and hammers take 3.7 MB.
     std::vector<PVoice> voices_;
     Soundboard board_;
     Xorshift32 rng_{0xBEEF1234};

@@ -20,6 +20,9 @@ struct Dispersion {
 /// `StringBank` runs it.
 class PString {
 public:
+    explicit PString(std::pmr::memory_resource* memory)
+        : delay_(MAX_DELAY + CHUNK_FRAMES, memory) {}
+
     /// Prepares a note whose fundamental loses 60 dB in `t60` seconds. The string rings on.
     void start(float freq, float t60, float loss_coef, Dispersion dispersion, float sample_rate);
 
@@ -55,7 +58,7 @@ private:
     float loss_coef_ = 0;
     float tune_coef_ = 0;
     Dispersion dispersion_{};
-    DelayLine delay_{MAX_DELAY + CHUNK_FRAMES};
+    DelayLine delay_;
     int delay_len_ = MIN_DELAY;
     float freq_ = 0;
     float loss_norm_ = 1; ///< What the low-pass leaves of the fundamental.

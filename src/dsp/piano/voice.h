@@ -18,6 +18,9 @@ struct PVoice {
     static constexpr float SILENT_LEVEL = 0.00002F;
     static constexpr std::size_t MAX_SILENT_FRAMES = 2048;
 
+    explicit PVoice(std::pmr::memory_resource* memory)
+        : hammer(memory), strings{PString(memory), PString(memory), PString(memory)} {}
+
     /// Striking the key that already sounds adds to what its strings are doing.
     void start(Note key, const PianoParams& params, float velocity, float offset,
                float sample_rate);

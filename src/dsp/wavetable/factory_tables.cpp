@@ -102,7 +102,6 @@ WaveFrame fold(float t) {
     return sampled([&](float x) { return std::sin((1 + 6 * t) * (PI / 2) * sine(x)); });
 }
 
-/// The first activation waits for these, and would spend half its time getting small pages.
 struct FactoryTables {
     static constexpr std::size_t BYTES =
         FACTORY_TABLE_COUNT * Wavetable::row_start(FACTORY_FRAMES, 0) * sizeof(float);
@@ -112,11 +111,10 @@ struct FactoryTables {
         for (std::size_t k = 0; k < FACTORY_FRAMES; ++k)
             frames[k] = generator(static_cast<float>(k) / (FACTORY_FRAMES - 1));
         const std::string_view name = TABLE_NAMES[static_cast<std::size_t>(choice)];
-        return build_table(frames, std::string(name), &memory);
+        return build_table(frames, std::string(name), arena.memory());
     }
 
-    HugePages pages;
-    std::pmr::monotonic_buffer_resource memory{BYTES, &pages};
+    HugePageArena arena{BYTES};
     std::array<Wavetable, FACTORY_TABLE_COUNT> all{
         build(TableChoice::Classic, classic), build(TableChoice::Harmonic, harmonic),
         build(TableChoice::Vocal, vocal),     build(TableChoice::Fm, fm),
