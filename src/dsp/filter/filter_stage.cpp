@@ -1,14 +1,13 @@
 #include "dsp/filter/filter_stage.h"
 
+#include "dsp/filter/response.h"
+
 #include <algorithm>
 
 namespace tavrin {
 namespace {
 
 using OversampledChunk = StereoLanes<2 * CHUNK_FRAMES>;
-
-/// Two unrelated signals at half level each come out at about the level of one.
-constexpr float PARALLEL_GAIN = 1.4F;
 
 LaneSpan copy_into(OversampledChunk& buffer, LaneSpan frames) {
     std::ranges::copy(frames.left, buffer.left.begin());

@@ -28,7 +28,6 @@ struct Section {
     }
 
     float together(float frequency) const {
-        constexpr float PARALLEL_GAIN = 1.4F;
         const float first = alone(0, frequency);
         if (!p.is_on(param::filt2_on)) return first;
         const float second = alone(1, frequency);
