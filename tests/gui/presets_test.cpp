@@ -104,6 +104,18 @@ TEST_F(Presets, SavingTrimsTheNameShowsItAsItIsAndReplacesItsNamesake) {
     EXPECT_EQ(saved().preset, factory_presets().back().name);
 }
 
+TEST_F(Presets, TheUndoKeyDoesNotApplyAnEarlierNamesEditsToTheNext) {
+    open();
+    click("Save");
+    type("A name much longer than the one that is proposed");
+    click("Cancel");
+    click("Save");
+    frame({window::Modifiers{.command = true}});
+    tap(Key{'z'});
+    tap(Key::Enter);
+    EXPECT_EQ(saved().preset, "Init Copy");
+}
+
 TEST_F(Presets, SaveWindowRefusesABlankNameAndReportsAFailure) {
     sandbox.write("presets", "a file where the folder should be");
     open();

@@ -10,7 +10,7 @@ constexpr float OCTAVES = 9.965784F; // a ratio of 1000
 
 void fill_under(const Painter& painter, const Curve& curve, float baseline, Color color,
                 float opacity) {
-    painter.fade(curve, baseline, alpha(color, opacity));
+    painter.gradient(curve, baseline, alpha(color, opacity));
 }
 
 void glow_line(const Painter& painter, const Curve& curve, Color color, float width) {

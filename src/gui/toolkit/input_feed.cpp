@@ -18,8 +18,7 @@ constexpr std::pair<ImGuiKey, Key> EDITING_KEYS[] = {
     {ImGuiKey_Delete, Key::Delete},  {ImGuiKey_Backspace, Key::Backspace},
     {ImGuiKey_Enter, Key::Enter},    {ImGuiKey_A, Key{'a'}},
     {ImGuiKey_C, Key{'c'}},          {ImGuiKey_V, Key{'v'}},
-    {ImGuiKey_X, Key{'x'}},          {ImGuiKey_Y, Key{'y'}},
-    {ImGuiKey_Z, Key{'z'}},
+    {ImGuiKey_X, Key{'x'}},
 };
 
 struct Feeder {

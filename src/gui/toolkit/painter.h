@@ -61,7 +61,7 @@ public:
     void dashes(std::span<const Point> points, Color color, float dash, float gap) const;
 
     /// The area between the points and a horizontal line, fading to nothing at the line.
-    void fade(std::span<const Point> points, float baseline, Color color) const;
+    void gradient(std::span<const Point> points, float baseline, Color color) const;
 
     /// One line of any bytes, shown as they are. Text wider than `max_width` is first condensed a
     /// little, and then cut short with an ellipsis.
@@ -71,10 +71,13 @@ public:
     void text_in(Rect rect, Anchor anchor, std::string_view text, TextStyle style) const;
     float text_width(std::string_view text, TextStyle style) const;
 
+    const Fonts& fonts() const { return *fonts_; }
+    /// Pixels for each point.
+    float scale() const { return fonts_->scale(); }
+
 private:
     std::uint32_t ink(Color color) const;
     float rule_pixels(float width) const;
-    float scale() const { return fonts_->scale(); }
 
     ImDrawList* layer_;
     const Fonts* fonts_;

@@ -122,7 +122,7 @@ void Painter::dashes(std::span<const Point> points, Color color, float dash, flo
     }
 }
 
-void Painter::fade(std::span<const Point> points, float baseline, Color color) const {
+void Painter::gradient(std::span<const Point> points, float baseline, Color color) const {
     if (points.size() < 2) return;
     Ribbon<2> ribbon(*layer_, {ink(color), ink(color.at(0))}, points.size());
     for (const Point point : points)

@@ -10,6 +10,11 @@ namespace {
 constexpr float PADDING = 7;
 constexpr const char* NO_LABEL = "##text";
 
+/// The toolkit keeps a field's history when its text is replaced, and aborts on undoing an edit
+/// that lies beyond the end of the new text.
+constexpr ImGuiInputTextFlags FLAGS =
+    ImGuiInputTextFlags_EnterReturnsTrue | ImGuiInputTextFlags_NoUndoRedo;
+
 bool anything_in_use() {
     return ImGui::IsAnyItemActive() || ImGui::IsMouseDown(0) ||
            ImGui::IsPopupOpen(ImGuiID{0}, ImGuiPopupFlags_AnyPopup);
@@ -22,7 +27,7 @@ TextFieldResponse text_field(const Ui& ui, Id id, Rect rect, std::string& text, 
     ui.fill(rect, WELL, CONTROL_RADIUS);
     if (text.empty()) ui.text_in(rect.shrunk(PADDING, 0), LEFT, hint, {BODY_TEXT_SIZE, TEXT_MUTED});
 
-    const float scale = ui.fonts().scale();
+    const float scale = ui.scale();
     const ImRect bounds = to_pixels(rect, scale);
     ImFont* const font = ui.fonts().face(Family::Sans, BODY_TEXT_SIZE).font;
     ImGui::PushOverrideID(id.hash());
@@ -36,7 +41,7 @@ TextFieldResponse text_field(const Ui& ui, Id id, Rect rect, std::string& text, 
         ImGui::GetCurrentContext()->NavActivateInputId = ImGui::GetID(NO_LABEL);
 
     TextFieldResponse response;
-    response.submitted = ImGui::InputText(NO_LABEL, &text, ImGuiInputTextFlags_EnterReturnsTrue);
+    response.submitted = ImGui::InputText(NO_LABEL, &text, FLAGS);
     response.focused = ImGui::IsItemActive();
     const bool hovered = ImGui::IsItemHovered();
     response.double_clicked = hovered && ImGui::IsMouseDoubleClicked(0);

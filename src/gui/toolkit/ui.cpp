@@ -22,8 +22,7 @@ void follow_drag(Response& response, const Ui& ui) {
     response.dropped = was_dragged && !response.held && ImGui::IsMousePosValid();
     response.clicked = response.clicked && !was_dragged;
     if (response.dragged)
-        response.drag =
-            was_dragged ? to_points(ImGui::GetIO().MouseDelta, ui.fonts().scale()) : whole_way;
+        response.drag = was_dragged ? to_points(ImGui::GetIO().MouseDelta, ui.scale()) : whole_way;
     ui.remember(DRAG_UNDER_WAY, response.dragged ? 1 : 0);
 }
 
@@ -43,11 +42,11 @@ Clip::~Clip() {
     ImGui::PopClipRect();
 }
 
-Ui::Ui(const Fonts& fonts) : Painter(*ImGui::GetWindowDrawList(), fonts), fonts_(&fonts) {}
+Ui::Ui(const Fonts& fonts) : Painter(*ImGui::GetWindowDrawList(), fonts) {}
 
 Response Ui::interact(Id id, Rect rect, Sense sense) const {
     const ImGuiID key = id.hash();
-    const ImRect bounds = to_pixels(rect, fonts_->scale());
+    const ImRect bounds = to_pixels(rect, scale());
     ImGui::KeepAliveID(key);
     if (!ImGui::ItemAdd(bounds, key, nullptr, ImGuiItemFlags_NoNav)) return {};
 
@@ -66,11 +65,11 @@ Response Ui::interact(Id id, Rect rect, Sense sense) const {
 }
 
 Point Ui::pointer() const {
-    return ImGui::IsMousePosValid() ? to_points(ImGui::GetMousePos(), fonts_->scale()) : NOWHERE;
+    return ImGui::IsMousePosValid() ? to_points(ImGui::GetMousePos(), scale()) : NOWHERE;
 }
 
 Point Ui::press_position() const {
-    return to_points(ImGui::GetIO().MouseClickedPos[0], fonts_->scale());
+    return to_points(ImGui::GetIO().MouseClickedPos[0], scale());
 }
 
 float Ui::scroll_over(Rect rect) const {
@@ -100,16 +99,16 @@ void Ui::remember(Id id, float value) const {
 }
 
 bool Ui::is_visible(Rect rect) const {
-    return ImGui::GetCurrentWindowRead()->ClipRect.Overlaps(to_pixels(rect, fonts_->scale()));
+    return ImGui::GetCurrentWindowRead()->ClipRect.Overlaps(to_pixels(rect, scale()));
 }
 
 Rect Ui::screen() const {
-    const Point corner = to_points(ImGui::GetIO().DisplaySize, fonts_->scale());
+    const Point corner = to_points(ImGui::GetIO().DisplaySize, scale());
     return {0, 0, corner.x, corner.y};
 }
 
 Painter Ui::foreground() const {
-    return {*ImGui::GetForegroundDrawList(), *fonts_};
+    return {*ImGui::GetForegroundDrawList(), fonts()};
 }
 
 } // namespace tavrin::gui

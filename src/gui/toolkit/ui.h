@@ -68,17 +68,13 @@ public:
     float recall(Id id, float otherwise) const;
     void remember(Id id, float value) const;
 
-    Clip clip(Rect rect) const { return {rect, fonts_->scale()}; }
+    Clip clip(Rect rect) const { return {rect, scale()}; }
     /// Whether any of the rectangle is within the clip.
     bool is_visible(Rect rect) const;
     Rect screen() const;
 
     /// Paints above every layer, unclipped.
     Painter foreground() const;
-    const Fonts& fonts() const { return *fonts_; }
-
-private:
-    const Fonts* fonts_;
 };
 
 } // namespace tavrin::gui
