@@ -22,6 +22,7 @@ Size menu_size(const Ui& ui, const Menu& menu) {
 }
 
 bool menu_line(const Ui& ui, Id id, Rect line, const MenuItem& item) {
+    if (!ui.is_visible(line)) return false;
     const Response response = ui.interact(id, line);
     if (item.selected)
         ui.box(line, SELECTION, CYAN, CONTROL_RADIUS);
