@@ -46,23 +46,6 @@ ImGuiContext* create_context(float scale) {
     return context;
 }
 
-std::optional<Size> corner_handle(const Ui& ui, Rect screen) {
-    constexpr Id GRAB_X{"corner grab", 0};
-    constexpr Id GRAB_Y{"corner grab", 1};
-    const Point corner{screen.right, screen.bottom};
-    const Response handle =
-        ui.interact({"corner"}, Rect::at(corner - Point{15, 15}, {15, 15}), Sense::Drag);
-    paint_grip(ui, corner, handle.hot() ? TEXT : TEXT_DIM);
-
-    if (handle.drag_started) {
-        ui.remember(GRAB_X, corner.x - ui.press_position().x);
-        ui.remember(GRAB_Y, corner.y - ui.press_position().y);
-    }
-    if (handle.drag == Point{}) return std::nullopt;
-    return Size{std::max(ui.pointer().x + ui.recall(GRAB_X, 0), MIN_SIZE.width),
-                std::max(ui.pointer().y + ui.recall(GRAB_Y, 0), MIN_SIZE.height)};
-}
-
 } // namespace
 
 void Surface::ContextDeleter::operator()(ImGuiContext* context) const {
@@ -106,7 +89,7 @@ Surface::Frame Surface::draw(SynthApp& app, const window::FrameInput& input) {
     try {
         root_layer(fonts_, [&](const Ui& ui, Rect area) {
             app.draw(ui, area);
-            result.requested_size = corner_handle(ui, area);
+            result.requested_size = corner_handle(ui, area, MIN_SIZE);
             app.end_frame(ui, input);
         });
     } catch (...) {

@@ -76,6 +76,25 @@ TEST_F(Presets, BrowserScrollsShieldsThePanelsAndClosesOnEscape) {
     EXPECT_FALSE(shows("Presets"));
 }
 
+TEST_F(Presets, BrowserIsMovedByItsTitleAndResizedByItsCorner) {
+    open();
+    open_browser();
+    const Point title = where("Presets");
+    const Point corner = Point{1255, 854} - Point{12, 12};
+    const Rect right_half{730, 160, 1460, 960};
+    double_click(corner);
+    EXPECT_TRUE(shows("Wavetable", right_half));
+
+    drag(corner, {-2000, -2000}); // as far as it goes
+    EXPECT_EQ(where("Presets"), title);
+    EXPECT_FALSE(shows("Wavetable", right_half));
+    EXPECT_TRUE(shows("Wavetable"));
+
+    drag(title, {700, 100});
+    EXPECT_EQ(where("Presets"), (title + Point{700, 100}));
+    EXPECT_EQ(shared.snapshot(), ParamValues::defaults());
+}
+
 TEST_F(Presets, OneWhoseSampleSetIsMissingSaysSoAndLoadsAllTheSame) {
     open();
     open_browser();

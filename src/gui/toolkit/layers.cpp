@@ -6,12 +6,12 @@
 namespace tavrin::gui {
 namespace {
 
-/// The toolkit only stacks, moves and resizes its windows: all that is seen of them is painted
-/// here.
+/// The toolkit only stacks and moves its windows: all that is seen of them is painted here.
 constexpr ImGuiWindowFlags BARE = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoScrollbar |
                                   ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoNav |
-                                  ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings;
-constexpr ImGuiWindowFlags FIXED = BARE | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize;
+                                  ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoResize |
+                                  ImGuiWindowFlags_NoSavedSettings;
+constexpr ImGuiWindowFlags FIXED = BARE | ImGuiWindowFlags_NoMove;
 
 constexpr float SCREEN_MARGIN = 6;
 
@@ -88,20 +88,19 @@ void root_layer(const Fonts& fonts, const Content& content) {
 }
 
 bool floating_window(const Ui& ui, const WindowStyle& style, const Content& content) {
-    const float scale = ui.fonts().scale();
+    const float scale = ui.scale();
     place_next_window(Rect::around(ui.screen().center(), style.size), scale,
                       style.min_size ? ImGuiCond_Appearing : ImGuiCond_Always);
-    if (style.min_size)
-        ImGui::SetNextWindowSizeConstraints(
-            to_pixels(Point{style.min_size->width, style.min_size->height}, scale),
-            ImGui::GetIO().DisplaySize);
+    ImGui::SetNextWindowSizeConstraints({0, 0}, ImGui::GetIO().DisplaySize);
     ImGui::Begin(style.title, nullptr, style.min_size ? BARE : FIXED);
     const EndOfScope scope{ImGui::End};
 
     const Ui inner(ui.fonts());
     Rect area = current_window(scale);
     paint_window_frame(inner, area, style.radius, 24);
-    if (style.min_size) paint_grip(inner, {area.right - 3, area.bottom - 3}, TEXT_DIM);
+    if (style.min_size)
+        if (const std::optional<Size> size = corner_handle(inner, area, *style.min_size, 3))
+            ImGui::SetWindowSize(to_pixels(Point{size->width, size->height}, scale));
 
     const Rect title = area.cut_top(36);
     inner.horizontal(title.bottom, title.left, title.right, OUTLINE);
@@ -130,7 +129,7 @@ void popup(const Ui& ui, Id id, Rect button, Size content_size, const Content& c
     const Size size{std::max(content_size.width + 2 * PADDING, button.width()),
                     content_size.height + 2 * PADDING};
     const Rect rect = next_to(button, size, ui.screen().shrunk(SCREEN_MARGIN));
-    place_next_window(rect, ui.fonts().scale());
+    place_next_window(rect, ui.scale());
     if (!ImGui::BeginPopupEx(id.hash(), FIXED)) return;
     const EndOfScope scope{ImGui::EndPopup};
     const Ui inner(ui.fonts());
@@ -185,9 +184,25 @@ void tooltip(const Ui& ui, const Response& response, std::string_view text) {
         painter.text_in(area.cut_top(LINE_HEIGHT), LEFT, line, STYLE);
 }
 
-void paint_grip(const Painter& painter, Point corner, Color color) {
+std::optional<Size> corner_handle(const Ui& ui, Rect area, Size min_size, float inset) {
+    constexpr Id WIDTH_AT_PRESS{"size at press", 0};
+    constexpr Id HEIGHT_AT_PRESS{"size at press", 1};
+    const Rect rect{area.right - inset - 15, area.bottom - inset - 15, area.right, area.bottom};
+    const Response handle = ui.interact({"corner"}, rect, Sense::Drag);
+
+    const Point corner{area.right - inset - 2, area.bottom - inset - 2};
     for (const float reach : {5.0F, 9.0F})
-        painter.line(corner - Point{reach + 2, 2}, corner - Point{2, reach + 2}, color, 1.2F);
+        ui.line(corner - Point{reach, 0}, corner - Point{0, reach}, handle.hot() ? TEXT : TEXT_DIM,
+                1.2F);
+
+    if (handle.drag_started) {
+        ui.remember(WIDTH_AT_PRESS, area.width());
+        ui.remember(HEIGHT_AT_PRESS, area.height());
+    }
+    if (handle.drag == Point{}) return std::nullopt;
+    const Point way = ui.pointer() - ui.press_position();
+    return Size{std::max(ui.recall(WIDTH_AT_PRESS, 0) + way.x, min_size.width),
+                std::max(ui.recall(HEIGHT_AT_PRESS, 0) + way.y, min_size.height)};
 }
 
 } // namespace tavrin::gui

@@ -39,7 +39,8 @@ void scroll_area(const Ui& ui, Id id, Rect view, float content_height, const Con
 /// Lines of text beside the pointer while it rests on a control.
 void tooltip(const Ui& ui, const Response& response, std::string_view text);
 
-/// The ridges that mark the bottom right corner of something resizable.
-void paint_grip(const Painter& painter, Point corner, Color color);
+/// The ridges in the bottom right corner of an area, `inset` from its edges. While they are
+/// dragged, the size that the user wants it to have.
+std::optional<Size> corner_handle(const Ui& ui, Rect area, Size min_size, float inset = 0);
 
 } // namespace tavrin::gui
