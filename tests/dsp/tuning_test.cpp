@@ -40,6 +40,19 @@ TEST(Tuning, AScaleMovesOneDegreeForEachKey) {
     EXPECT_NEAR(table[61], -2.4 + 1, 1e-5);
 }
 
+TEST(Scala, ReadsADegreeUpToTheCommentOrWordAfterIt) {
+    const std::pair<const char*, double> cases[] = {
+        {"1091.!comment", 1091},       {"15/8!F#", 1200 * std::log2(15.0 / 8)},
+        {"7!", 1200 * std::log2(7.0)}, {"701.955 x", 701.955},
+        {"386.3\t!x!y", 386.3},        {"2/1 ! octave", 1200},
+    };
+    for (const auto& [line, cents] : cases) {
+        const Result<Scale> scale = parse_scl(std::string("name\n1\n") + line);
+        ASSERT_TRUE(scale) << line << ": " << scale.error();
+        EXPECT_NEAR(scale->cents.at(0), cents, 1e-3) << line;
+    }
+}
+
 TEST(Scala, NamesTheFirstFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"! only\n! comments", "empty .scl file"},
@@ -51,6 +64,9 @@ TEST(Scala, NamesTheFirstFault) {
         {"name\n1\n3/0", "bad ratio '3/0'"},
         {"name\n1\n-2/1", "bad ratio '-2/1'"},
         {"name\n1\n100.0.0", "bad cents value '100.0.0'"},
+        {"name\n1\n100.0.0!x", "bad cents value '100.0.0'"},
+        {"name\n1\n3/0!x", "bad ratio '3/0'"},
+        {"name\n1\nF#!15/8", "bad ratio 'F#'"},
         {"name\n1\ninf", "bad ratio 'inf'"},
         {"name\n1\nnan", "bad ratio 'nan'"},
         {"name\n1\n1e300/1e-300", "bad ratio '1e300/1e-300'"},

@@ -34,10 +34,15 @@ Result<float> parse_ratio(std::string_view word) {
     return Failure(fmt::format("bad ratio '{}'", word));
 }
 
+/// Some scales glue a comment to a degree, as in "15/8!F#". The comment ends the value.
+std::string_view pitch_value(std::string_view word) {
+    return word.substr(0, word.find('!'));
+}
+
 Result<float> parse_degree(std::string_view line) {
-    const std::string_view word = first_word(line);
-    if (word.empty()) return Failure("missing scale degree");
-    return word.find('.') != word.npos ? parse_cents(word) : parse_ratio(word);
+    const std::string_view value = pitch_value(first_word(line));
+    if (value.empty()) return Failure("missing scale degree");
+    return value.find('.') != value.npos ? parse_cents(value) : parse_ratio(value);
 }
 
 } // namespace
