@@ -48,6 +48,10 @@ float ratio(std::size_t part, std::size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
 }
 
+std::string naming(const Path& path, const std::string& error) {
+    return path.native() + ": " + error;
+}
+
 } // namespace
 
 void Sample::fade_out() {
@@ -76,14 +80,17 @@ void Sample::crossfade_loop(std::size_t start, std::size_t end, float seconds) {
     }
 }
 
-Result<std::unique_ptr<AudioDecoder>> open_audio(const Path& path) {
+Result<AudioFile> open_audio(const Path& path) {
     return ByteSource::open(path)
         .and_then(has_extension(path, "flac") ? open_flac : open_wav)
-        .map_error([&](const std::string& error) { return path.native() + ": " + error; });
+        .map([&](std::unique_ptr<AudioDecoder> decoder) {
+            return AudioFile{path, std::move(decoder)};
+        })
+        .map_error([&](const std::string& error) { return naming(path, error); });
 }
 
-Result<Sample> decode_audio(AudioDecoder& decoder, std::size_t limit,
-                            const LoadProgress& progress) {
+Result<Sample> decode_audio(AudioFile& file, std::size_t limit, const LoadProgress& progress) {
+    AudioDecoder& decoder = *file.decoder;
     const AudioFormat format = decoder.format();
     limit = std::clamp<std::size_t>(limit, 1, Sample::MAX_FRAMES);
 
@@ -92,7 +99,7 @@ Result<Sample> decode_audio(AudioDecoder& decoder, std::size_t limit,
     while (sample.frames() < limit && !decoder.at_end()) {
         if (progress.cancelled.load()) return cancellation();
         const Result<DecodedBlock> block = decoder.read_block();
-        if (!block) return Failure(block.error());
+        if (!block) return Failure(naming(file.path, block.error()));
         std::visit([&](auto values) { append(sample, values, format.channels, limit); }, *block);
     }
     sample.data.shrink_to_fit();
@@ -101,7 +108,7 @@ Result<Sample> decode_audio(AudioDecoder& decoder, std::size_t limit,
 
 Result<Sample> read_audio(const Path& path, std::size_t limit, const LoadProgress& progress) {
     return open_audio(path).and_then(
-        [&](const auto& decoder) { return decode_audio(*decoder, limit, progress); });
+        [&](AudioFile file) { return decode_audio(file, limit, progress); });
 }
 
 } // namespace tavrin

@@ -31,11 +31,18 @@ struct Sample {
     float rate = 0;                 ///< In Hz.
 };
 
-/// Opens a file as FLAC if its extension says so, and otherwise as WAV. An error names the path.
-Result<std::unique_ptr<AudioDecoder>> open_audio(const Path& path);
+/// A decoder and the file that it reads. A failure to open or to decode names the file, so that
+/// one bad sample among hundreds can be found.
+struct AudioFile {
+    Path path;
+    std::unique_ptr<AudioDecoder> decoder;
+};
+
+/// Opens a file as FLAC if its extension says so, and otherwise as WAV.
+Result<AudioFile> open_audio(const Path& path);
 
 /// Decodes the first two channels up to `limit` frames, or one if that is 0.
-Result<Sample> decode_audio(AudioDecoder& decoder, std::size_t limit, const LoadProgress& progress);
+Result<Sample> decode_audio(AudioFile& file, std::size_t limit, const LoadProgress& progress);
 
 /// `open_audio`, then `decode_audio`.
 Result<Sample> read_audio(const Path& path, std::size_t limit, const LoadProgress& progress);

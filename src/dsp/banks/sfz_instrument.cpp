@@ -80,11 +80,11 @@ Result<Sample> read_looped(const SampleFile& file, SampleFile::Loop loop,
 }
 
 Result<Sample> read_unlooped(const SampleFile& file, float seconds, const LoadProgress& progress) {
-    const auto decoder = open_audio(file.path);
-    if (!decoder) return Failure(decoder.error());
+    Result<AudioFile> audio = open_audio(file.path);
+    if (!audio) return Failure(audio.error());
     const auto limit =
-        saturate<std::size_t>(seconds * static_cast<float>((*decoder)->format().rate));
-    Result<Sample> sample = decode_audio(**decoder, limit, progress);
+        saturate<std::size_t>(seconds * static_cast<float>(audio->decoder->format().rate));
+    Result<Sample> sample = decode_audio(*audio, limit, progress);
     if (sample && sample->frames() >= limit) sample->fade_out();
     return sample;
 }

@@ -29,6 +29,20 @@ inline std::string steady_wav(int value, std::size_t frames = 1000, unsigned rat
     return wav_file(std::vector<double>(frames, value / 32768.0), {.rate = rate});
 }
 
+/// A sample that a copy broke off part way, and what its decoder says of it.
+struct CutSample {
+    const char* extension;
+    std::string bytes;
+    const char* fault;
+};
+
+inline std::vector<CutSample> cut_samples() {
+    const std::vector<double> sine = sine_wave(20000, 50);
+    const auto first_half = [](const std::string& file) { return file.substr(0, file.size() / 2); };
+    return {{"wav", first_half(wav_file(sine)), "Failed to read enough bytes."},
+            {"flac", first_half(flac_file(sine)), "unexpected end of stream"}};
+}
+
 inline int left_at(const Sample& sample, std::size_t frame) {
     return sample.data.at(frame * Sample::CHANNELS);
 }

@@ -99,6 +99,11 @@ TEST_F(PianoFolder, FailsOnlyWithoutASingleNoteToPlay) {
     sandbox.write("p/C5v1.wav", steady_wav(1));
     EXPECT_THAT(load("p").value().samples[0].data, ElementsAre(0, 0, 0, 0));
 
+    for (const auto& [extension, bytes, fault] : cut_samples()) {
+        const Path cut = sandbox.write(fmt::format("{0}/C4v1.{0}", extension), bytes);
+        EXPECT_EQ(load(extension).error(), cut.native() + ": " + fault);
+    }
+
     progress.cancelled.store(true);
     EXPECT_EQ(load("p").error(), "cancelled");
 }

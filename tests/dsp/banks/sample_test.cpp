@@ -43,7 +43,8 @@ TEST_F(ReadAudio, StopsAtTheLimitAndSoNeverMeetsDamageBeyondIt) {
     const std::string bytes = wav_file(sine_wave(100000, 50)).substr(0, 150000);
     EXPECT_EQ(read("a.wav", bytes, 44100).value().frames(), 44100);
     EXPECT_EQ(read("a.wav", bytes, 0).value().frames(), 1);
-    EXPECT_EQ(read("a.wav", bytes).error(), "Failed to read enough bytes.");
+    EXPECT_EQ(read("a.wav", bytes).error(),
+              (sandbox.path() / "a.wav").native() + ": Failed to read enough bytes.");
 
     progress.cancelled.store(true);
     EXPECT_EQ(read("a.wav", bytes, 44100).error(), "cancelled");

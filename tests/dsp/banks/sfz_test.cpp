@@ -114,6 +114,11 @@ TEST_F(Sfz, SaysWhyItFails) {
     sandbox.write("b.wav", steady_wav(1, 10, 0));
     EXPECT_EQ(load_text("<region> <region> sample=b.wav").error(),
               folder + "/b.wav: sample rate is 0");
+    for (const auto& [extension, bytes, fault] : cut_samples()) {
+        const Path cut = sandbox.write(fmt::format("cut.{}", extension), bytes);
+        const std::string text = "<region> key=1 <region> key=2 sample=" + cut.filename().native();
+        EXPECT_EQ(load_text(text + " <region> key=3").error(), cut.native() + ": " + fault);
+    }
     progress.cancelled.store(true);
     EXPECT_EQ(load("Set.SFZ").error(), "cancelled");
 }
