@@ -45,9 +45,9 @@ void Playback::stop() {
 }
 
 void Playback::send(const SongEvent& due) const {
-    // A channel that was switched off in the middle of a note must still let go of it.
+    // A channel that was switched off while it held a note, or the pedal, must still let go.
     const bool heard = (transport_.mask.load() & channel_bit(due.channel)) != 0;
-    if (heard || due.event.tag == Event::Tag::NoteOff) controller_.send(due.event);
+    if (heard || due.event.lets_go()) controller_.send(due.event);
 }
 
 void Playback::silence() const {

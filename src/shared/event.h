@@ -38,6 +38,11 @@ struct Event {
     static constexpr Event aftertouch(float pressure) { return {Tag::Aftertouch, 0, pressure}; }
     static constexpr Event all_notes_off() { return {Tag::AllNotesOff}; }
 
+    /// A key let go, or the pedal lifted.
+    constexpr bool lets_go() const {
+        return tag == Tag::NoteOff || (tag == Tag::Sustain && value <= 0);
+    }
+
     bool operator==(const Event&) const = default;
 };
 

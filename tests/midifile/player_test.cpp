@@ -1,6 +1,7 @@
 #include "midifile/player.h"
 
 #include "shared/shared.h"
+#include "support/engine_rig.h"
 
 #include <gmock/gmock.h>
 #include <pthread.h>
@@ -16,6 +17,8 @@ using testing::Optional;
 constexpr Event ON = Event::note_on(60, 1);
 constexpr Event OFF = Event::note_off(60);
 constexpr Event BEND = Event::pitch_bend(0.5F);
+constexpr Event PEDAL_DOWN = Event::sustain(true);
+constexpr Event PEDAL_UP = Event::sustain(false);
 
 /// The events, and after them those with which every pass of a song ends.
 std::vector<Event> then_silence(std::vector<Event> events) {
@@ -73,16 +76,53 @@ TEST_F(Playing, EventsFallDueAtThePresentSpeed) {
     EXPECT_TRUE(transport.finished.load());
 }
 
-TEST_F(Playing, AChannelSwitchedOffStillReleasesItsNotes) {
-    Playback playback =
-        playback_of({{ON, 0, 3}, {BEND, 1, 3}, {OFF, 1, 3}, {ON, 1, 3}, {BEND, 1, 4}, {ON, 9, 4}});
+TEST_F(Playing, AChannelSwitchedOffStillLetsGoOfItsNotesAndItsPedal) {
+    Playback playback = playback_of({{ON, 0, 3},
+                                     {BEND, 1, 3},
+                                     {OFF, 1, 3},
+                                     {PEDAL_DOWN, 1, 3},
+                                     {PEDAL_UP, 1, 3},
+                                     {ON, 1, 3},
+                                     {BEND, 1, 4},
+                                     {ON, 9, 4}});
     playback.advance(0);
     EXPECT_TRUE(shared.keys[60].load());
 
     transport.mask.store(channel_bit(4));
     playback.advance(1);
-    EXPECT_THAT(sent(), ElementsAre(ON, OFF, BEND));
+    EXPECT_THAT(sent(), ElementsAre(ON, OFF, PEDAL_UP, BEND));
     EXPECT_FALSE(shared.keys[60].load());
+}
+
+TEST(PlayingThroughTheEngine, APartSwitchedOffUnderThePedalFallsSilentWhenItLifts) {
+    using namespace param;
+    constexpr double RELEASE_SECONDS = 0.1;
+    test::EngineRig rig({{a_sustain, 1}, {a_release, RELEASE_SECONDS}, {reverb_on, false}});
+    Transport transport;
+    Playback playback({{PEDAL_DOWN, 0, 0},
+                       {ON, 0, 0},
+                       {OFF, 0.1, 0},
+                       {Event::note_on(64, 1), 0.2, 0},
+                       {Event::note_off(64), 0.3, 0},
+                       {PEDAL_UP, 1, 0},
+                       {ON, 60, 0}},
+                      Controller(rig.shared), false, transport);
+    const auto play = [&](double seconds) {
+        constexpr double STEP = 0.01;
+        std::vector<float> sound;
+        for (long step = std::lround(seconds / STEP); step > 0; --step) {
+            playback.advance(STEP);
+            const std::vector<float> heard = rig.render(STEP).left;
+            sound.insert(sound.end(), heard.begin(), heard.end());
+        }
+        return sound;
+    };
+
+    play(0.5);
+    transport.mask.store(channel_bit(1));
+    EXPECT_GT(test::rms(play(0.5)), 0.01); // held by the pedal until it lifts, at 1 s
+    play(2 * RELEASE_SECONDS);
+    EXPECT_LT(test::peak(play(0.5)), 1e-4);
 }
 
 TEST_F(Playing, ALoopStartsOverAfterAPauseThatTheSpeedDoesNotChange) {
