@@ -1,4 +1,6 @@
 #include "bare_synth.h"
+#include "dsp/env/env.h"
+#include "dsp/env/env_curve.h"
 #include "dsp/env/lfo.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,35 @@ TEST(Envelope, ARestartRisesFromTheCurrentLevel) {
     synth.press(60);
     EXPECT_NEAR(stage_length(synth, EnvStage::Attack),
                 0.02 * std::log(0.8 / 0.3) / std::log(1.3 / 0.3), 1e-4);
+}
+
+/// The editor draws the envelope in closed form: the engine's steps must land on that curve.
+TEST(Envelope, StepsAlongTheCurveThatTheEditorDraws) {
+    constexpr float RATE_HZ = 1000, SECONDS = 0.5F, STEPS = RATE_HZ * SECONDS;
+    constexpr float SUSTAIN = 0.4F;
+    ParamValues p = ParamValues::defaults();
+    const EnvRows& rows = ENV_ROWS[AMP_ENV];
+    p[rows.attack] = p[rows.decay] = p[rows.release] = SECONDS;
+    p[rows.sustain] = SUSTAIN;
+    const EnvCoefs coefs = EnvCoefs::from_params(p, rows, RATE_HZ);
+
+    Env env;
+    const auto stage = [&](EnvStage running, auto curve) {
+        ASSERT_EQ(env.stage(0), running);
+        for (float steps = 1; env.stage(0) == running && steps < 2 * STEPS; ++steps) {
+            Floats level;
+            env.render(coefs, {&level, 1});
+            if (env.stage(0) == running) {
+                ASSERT_NEAR(level[0], curve(steps / STEPS), 2e-5) << steps;
+            }
+        }
+    };
+    env.attack(0);
+    stage(EnvStage::Attack, env_curve::attack_level);
+    stage(EnvStage::Decay, [&](float t) { return env_curve::fall_level(1, SUSTAIN, t); });
+    env.release(0);
+    stage(EnvStage::Release, [&](float t) { return env_curve::fall_level(SUSTAIN, 0, t); });
+    EXPECT_EQ(env.stage(0), EnvStage::Idle);
 }
 
 TEST(Lfo, Shapes) {

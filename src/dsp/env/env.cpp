@@ -1,15 +1,15 @@
 #include "dsp/env/env.h"
 
+#include "dsp/env/env_curve.h"
+
 #include <cmath>
 #include <limits>
 
 namespace tavrin {
 namespace {
 
-constexpr float ATTACK_AIM = 1.3F;
-constexpr float ATTACK_TIME_CONSTANTS = 1.466337F; // ln(1.3 / 0.3)
-constexpr float UNDERSHOOT = 0.0001F;
-constexpr float FALL_TIME_CONSTANTS = 9.210441F; // ln(1.0001 / 0.0001)
+using namespace env_curve;
+
 constexpr float ENDLESS = std::numeric_limits<float>::infinity();
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gui/graphs/adsr_graph.h"
 
+#include "dsp/env/env_curve.h"
 #include "gui/graphs/plot.h"
 #include "gui/widgets/binding.h"
 #include "gui/widgets/frames.h"
@@ -11,21 +12,10 @@ namespace {
 constexpr float TIME_SHARE = 0.27F;
 constexpr float PLATEAU_SHARE = 0.19F;
 
-// Each stage is an exponential aimed beyond its goal. `LEFT` is what remains of the way at its end.
-constexpr float ATTACK_AIM = 1.3F;
-constexpr float ATTACK_LEFT = 3.0F / 13;
-constexpr float FALL_AIM = 0.0001F;
-constexpr float FALL_LEFT = 0.00009999F;
-
 constexpr float GRAB_RADIUS = 28;
 constexpr float HOVER_RADIUS = 14;
 
 enum Handle : std::size_t { PEAK, DECAY_END, SUSTAIN_END, RELEASE_END, NO_HANDLE };
-
-/// How far a stage has run when `left` of its way remains.
-float progress(float left, float left_at_end) {
-    return std::clamp(std::log(std::max(left, 1e-9F)) / std::log(left_at_end), 0.0F, 1.0F);
-}
 
 /// An envelope laid out in a plot. Times are on their knobs' logarithmic scale.
 struct Shape {
@@ -52,13 +42,12 @@ struct Shape {
     Curve curve() const {
         constexpr std::size_t SEGMENTS = 40;
         Curve points = trace(SEGMENTS, [&](float t) {
-            const float level = (1 - std::pow(ATTACK_LEFT, t)) * ATTACK_AIM;
-            return Point{attack.x_at(t), y_of(std::min(level, 1.0F))};
+            return Point{attack.x_at(t), y_of(std::min(env_curve::attack_level(t), 1.0F))};
         });
         const auto fall = [&](Rect stage, float from, float to) {
             for (std::size_t i = 1; i <= SEGMENTS; ++i) {
                 const float t = ratio(i, SEGMENTS);
-                const float level = to - FALL_AIM + (from - to + FALL_AIM) * std::pow(FALL_LEFT, t);
+                const float level = env_curve::fall_level(from, to, t);
                 points.push_back({stage.x_at(t), y_of(std::max(to, level))});
             }
         };
@@ -70,14 +59,13 @@ struct Shape {
 
     /// The inverse of the curve.
     std::optional<float> x_of(EnvStage stage, float level) const {
-        const auto fallen = [&](float from, float to) {
-            return progress((level - to + FALL_AIM) / (from - to + FALL_AIM), FALL_LEFT);
-        };
+        using namespace env_curve;
         switch (stage) {
-        case EnvStage::Attack: return attack.x_at(progress(1 - level / ATTACK_AIM, ATTACK_LEFT));
-        case EnvStage::Decay: return decay.x_at(fallen(1, sustain));
+        case EnvStage::Attack: return attack.x_at(attack_progress(level));
+        case EnvStage::Decay: return decay.x_at(fall_progress(1, sustain, level));
         case EnvStage::Sustain: return plateau.center().x;
-        case EnvStage::Release: return release.x_at(fallen(std::max(sustain, 0.001F), 0));
+        case EnvStage::Release:
+            return release.x_at(fall_progress(std::max(sustain, 0.001F), 0, level));
         default: return std::nullopt;
         }
     }
