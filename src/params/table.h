@@ -1,6 +1,7 @@
 #pragma once
 
 #include "params/choices.h"
+#include "params/limits.h"
 #include "params/param_info.h"
 
 #include <array>
@@ -77,7 +78,7 @@ inline constexpr std::array<ParamInfo, PARAM_COUNT> PARAMS = [] {
 
         // Filters
         choice(filt_type, "filt_type", "Type", FILTER_TYPE_NAMES, 0),
-        {cutoff, "cutoff", Log, "Cutoff", "Hz", 20, 20000, 2400},
+        {cutoff, "cutoff", Log, "Cutoff", "Hz", LOWEST_CUTOFF, HIGHEST_CUTOFF, 2400},
         {reso, "reso", Linear, "Reso", "", 0, 1, 0.25F},
         {drive, "drive", Linear, "Drive", "", 0, 1, 0.1F},
         {filt_env_amt, "filt_env_amt", Bipolar, "Env Amt", "", -1, 1, 0.35F},
@@ -85,7 +86,7 @@ inline constexpr std::array<ParamInfo, PARAM_COUNT> PARAMS = [] {
         {filt_vel, "filt_vel", Linear, "Vel", "", 0, 1, 0.2F},
         choice(filt2_on, "filt2_on", "Filter 2", SWITCH_NAMES, 0),
         choice(filt2_type, "filt2_type", "Type", FILTER_TYPE_NAMES, 3),
-        {cutoff2, "cutoff2", Log, "Cutoff", "Hz", 20, 20000, 300},
+        {cutoff2, "cutoff2", Log, "Cutoff", "Hz", LOWEST_CUTOFF, HIGHEST_CUTOFF, 300},
         {reso2, "reso2", Linear, "Reso", "", 0, 1, 0.15F},
         {filt2_env_amt, "filt2_env_amt", Bipolar, "Env Amt", "", -1, 1, 0},
         {filt2_key_track, "filt2_key_track", Linear, "Key Trk", "", 0, 1, 0.5F},
@@ -293,7 +294,7 @@ inline constexpr std::array<ParamInfo, PARAM_COUNT> PARAMS = [] {
         {glide, "glide", Linear, "Glide", "s", 0, 2, 0},
         choice(voice_mode, "voice_mode", "Mode", VOICE_MODE_NAMES, 0),
         {bend_range, "bend_range", Int, "Bend", "st", 1, 24, 2},
-        {voices, "voices", Int, "Voices", "", 1, 16, 16},
+        {voices, "voices", Int, "Voices", "", 1, SYNTH_VOICES, SYNTH_VOICES},
     }};
 }();
 

@@ -3,8 +3,8 @@
 namespace tavrin {
 
 std::array<Floats, FORMANT_COUNT> formant_frequencies(Floats cutoff, Floats rate) {
-    constexpr float octaves_to_20_khz = 9.9657843F;
-    const Floats position = clamp(log2(cutoff / MIN_CUTOFF) / octaves_to_20_khz, 0, 1);
+    // The vowels lie along the cutoff knob.
+    const Floats position = clamp(log2(cutoff / LOWEST_CUTOFF) / CUTOFF_OCTAVES, 0, 1);
 
     std::array<Formants, LANES> vowels{};
     for (std::size_t lane = 0; lane < LANES; ++lane) vowels[lane] = vowel_at(position[lane]);

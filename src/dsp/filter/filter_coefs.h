@@ -4,10 +4,10 @@
 #include "dsp/core/formants.h"
 #include "dsp/core/svf.h"
 #include "params/choices.h"
+#include "params/limits.h"
 
 namespace tavrin {
 
-inline constexpr float MIN_CUTOFF = 20;
 inline constexpr std::size_t COMB_RING_SIZE = 4096;
 inline constexpr Formants FORMANT_WEIGHTS{1, 0.6F, 0.35F};
 inline constexpr float FORMANT_GAIN = 1.6F;
@@ -15,7 +15,7 @@ inline constexpr float FORMANT_GAIN = 1.6F;
 // What the knobs mean to each type. The filters and the graph of their `response` share these.
 
 inline Floats limit_cutoff(Floats cutoff, Floats rate) {
-    return clamp(cutoff, MIN_CUTOFF, MAX_FILTER_FREQUENCY * rate);
+    return clamp(cutoff, LOWEST_CUTOFF, MAX_FILTER_FREQUENCY * rate);
 }
 
 /// 1 / Q, with Q = 0.707 * 28^resonance.

@@ -6,6 +6,7 @@
 #include "dsp/piano/soundboard.h"
 #include "dsp/piano/string_bank.h"
 #include "dsp/piano/voice.h"
+#include "params/limits.h"
 #include "util/huge_pages.h"
 
 #include <boost/container/static_vector.hpp>
@@ -18,7 +19,7 @@ namespace tavrin {
 /// construction allocates, and only strings that sound cost time.
 class ModeledPiano {
 public:
-    static constexpr std::size_t VOICE_COUNT = 32;
+    static constexpr std::size_t VOICE_COUNT = MODELED_PIANO_VOICES;
 
     explicit ModeledPiano(float sample_rate);
     ModeledPiano(const ModeledPiano&) = delete;

@@ -5,6 +5,7 @@
 #include "dsp/core/xorshift.h"
 #include "dsp/sampler/sampler_params.h"
 #include "dsp/sampler/sampler_voice.h"
+#include "params/limits.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ namespace tavrin {
 /// Plays a `SampleBank`. For the audio thread; nothing here allocates.
 class SampledPiano {
 public:
-    static constexpr std::size_t VOICES = 64;
+    static constexpr std::size_t VOICES = SAMPLER_VOICES;
 
     explicit SampledPiano(float sample_rate) : sample_rate_(sample_rate) {}
 

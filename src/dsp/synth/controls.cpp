@@ -11,7 +11,6 @@ constexpr float PW_MOD_RANGE = 0.45F;
 constexpr float MAX_FM_DEPTH = 1.5F;
 
 constexpr float KEY_TRACK_CENTRE = 60;
-constexpr float MAX_CUTOFF = 20000;
 constexpr float MIN_DRIVE = 0.001F;
 constexpr float DRIVE_THAT_ALIASES = 0.2F;
 
@@ -78,7 +77,7 @@ Floats filter_cutoff(const ChunkContext& context, const VoiceInputs& voices, std
     const Floats semitones = (voices.pitch - KEY_TRACK_CENTRE) * p[rows.key_track] +
                              sweep * CUTOFF_ENV_SEMITONES +
                              CUTOFF_MOD_SEMITONES * voices.mods[dests.cutoff];
-    return limit_cutoff(min(p[rows.cutoff] * exp2(semitones / 12), MAX_CUTOFF),
+    return limit_cutoff(min(p[rows.cutoff] * exp2(semitones / 12), HIGHEST_CUTOFF),
                         context.sample_rate);
 }
 

@@ -3,6 +3,7 @@
 #include "dsp/core/note_list.h"
 #include "dsp/synth/voice_group.h"
 #include "dsp/tuning/tuning.h"
+#include "params/limits.h"
 
 namespace tavrin {
 
@@ -12,7 +13,7 @@ struct Shared;
 /// free-running LFOs.
 class Synth {
 public:
-    static constexpr std::size_t VOICE_COUNT = 16;
+    static constexpr std::size_t VOICE_COUNT = SYNTH_VOICES;
 
     /// `p` and `tuning` are the engine's, which keeps them current.
     Synth(const ParamValues& p, const tuning::Table& tuning, float sample_rate);

@@ -1,12 +1,8 @@
 #include "gui/graphs/plot.h"
 
+#include "params/limits.h"
+
 namespace tavrin::gui {
-namespace {
-
-constexpr float LOWEST_FREQUENCY = 20;
-constexpr float OCTAVES = 9.965784F; // a ratio of 1000
-
-} // namespace
 
 void fill_under(const Painter& painter, const Curve& curve, float baseline, Color color,
                 float opacity) {
@@ -32,11 +28,11 @@ void marker(const Painter& painter, Point at, float radius, Color halo, float ha
 }
 
 float frequency_at(float position) {
-    return LOWEST_FREQUENCY * std::exp2(OCTAVES * std::clamp(position, 0.0F, 1.0F));
+    return LOWEST_CUTOFF * std::exp2(CUTOFF_OCTAVES * std::clamp(position, 0.0F, 1.0F));
 }
 
 float position_of(float frequency) {
-    return std::log2(frequency / LOWEST_FREQUENCY) / OCTAVES;
+    return std::log2(frequency / LOWEST_CUTOFF) / CUTOFF_OCTAVES;
 }
 
 void freq_grid(const Painter& painter, Rect rect) {

@@ -19,7 +19,7 @@ void grid(const Painter& painter, Rect rect, std::size_t columns, std::size_t ro
 /// A white dot in a halo, for what is playing now or can be grabbed.
 void marker(const Painter& painter, Point at, float radius, Color halo, float halo_radius);
 
-/// The frequency axis is logarithmic, from 20 Hz at position 0 to 20 kHz at 1.
+/// The frequency axis is the cutoff knob's: logarithmic, from 20 Hz at position 0 to 20 kHz at 1.
 float frequency_at(float position);
 float position_of(float frequency);
 

@@ -1,9 +1,8 @@
 #include "gui/panels/header.h"
 
-#include "dsp/piano/modeled_piano.h"
-#include "dsp/sampler/sampled_piano.h"
 #include "gui/widgets/buttons.h"
 #include "gui/widgets/frames.h"
+#include "params/limits.h"
 #include "presets/randomize.h"
 
 #include <fmt/format.h>
@@ -55,8 +54,8 @@ void actions(const Ui& ui, Row& row, AppState& app) {
 
 std::size_t voice_limit(const Shared& shared) {
     switch (shared.choice<EngineKind>(param::engine)) {
-    case EngineKind::ModeledPiano: return ModeledPiano::VOICE_COUNT;
-    case EngineKind::Sampler: return SampledPiano::VOICES;
+    case EngineKind::ModeledPiano: return MODELED_PIANO_VOICES;
+    case EngineKind::Sampler: return SAMPLER_VOICES;
     default: return shared.index(param::voices);
     }
 }
