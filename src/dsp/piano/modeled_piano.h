@@ -39,8 +39,9 @@ public:
     std::size_t active_voices() const;
 
 private:
-    /// Each of the three kinds of dispersion may leave one bank partly empty.
-    static constexpr std::size_t MAX_BANKS = VOICE_COUNT * PVoice::MAX_STRINGS / LANES + 3;
+    /// Each range of keys with its own dispersion may leave one bank partly empty.
+    static constexpr std::size_t MAX_BANKS =
+        VOICE_COUNT * PVoice::MAX_STRINGS / LANES + Dispersion::RANGES;
 
     PVoice& choose_voice(Note note);
     void pack();

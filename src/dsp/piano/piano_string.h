@@ -9,7 +9,12 @@ namespace tavrin {
 /// A real string is stiff, so its upper partials travel faster and sound sharp. All-passes that
 /// delay the bass more than the treble do the same.
 struct Dispersion {
-    static constexpr std::size_t MAX_COUNT = 4;
+    /// How many all-passes the strings of each range of keys take.
+    static constexpr std::size_t BASS_COUNT = 4;
+    static constexpr std::size_t MIDDLE_COUNT = 2;
+    static constexpr std::size_t TREBLE_COUNT = 0;
+    static constexpr std::size_t RANGES = 3;
+    static constexpr std::size_t MAX_COUNT = BASS_COUNT;
 
     std::size_t count;
     float coef;

@@ -93,9 +93,9 @@ void StringBank::vibrate(std::size_t frames) {
         const std::span<Floats> piece(by_frame.data(), std::min(stride_, frames - start));
         read(by_frame);
         switch (dispersion_count_) {
-        case 0: filter<0>(piece); break;
-        case 2: filter<2>(piece); break;
-        default: filter<Dispersion::MAX_COUNT>(piece);
+        case Dispersion::TREBLE_COUNT: filter<Dispersion::TREBLE_COUNT>(piece); break;
+        case Dispersion::MIDDLE_COUNT: filter<Dispersion::MIDDLE_COUNT>(piece); break;
+        default: filter<Dispersion::BASS_COUNT>(piece);
         }
         write(by_frame, start, piece.size());
     }

@@ -7,9 +7,12 @@ namespace tavrin {
 namespace {
 
 constexpr float LOWEST_KEY = 21;
+constexpr float MIDDLE_C = 60;
 constexpr float HIGHEST_KEY = 108;
 constexpr Note FIRST_WITH_TWO_STRINGS = 32;
 constexpr Note FIRST_WITH_THREE_STRINGS = 45;
+constexpr Note FIRST_MIDDLE_KEY = 48; // of the dispersion's ranges
+constexpr Note FIRST_TREBLE_KEY = 72;
 
 std::size_t string_count_of(Note note) {
     return note < FIRST_WITH_TWO_STRINGS ? 1 : note < FIRST_WITH_THREE_STRINGS ? 2 : 3;
@@ -31,8 +34,12 @@ float frequency_of(const PVoice& voice, std::size_t string) {
 
 /// Only the bass has enough partials for their stretch to be heard.
 Dispersion dispersion_of(Note note, float stiff) {
-    const float depth = std::clamp(static_cast<float>(60 - note) / 39, 0.0F, 1.0F);
-    const std::size_t count = note < 48 ? 4 : note < 72 ? 2 : 0;
+    // The stretch grows from middle C down to the lowest key.
+    const float below_middle_c = MIDDLE_C - static_cast<float>(note);
+    const float depth = std::clamp(below_middle_c / (MIDDLE_C - LOWEST_KEY), 0.0F, 1.0F);
+    const std::size_t count = note < FIRST_MIDDLE_KEY   ? Dispersion::BASS_COUNT
+                              : note < FIRST_TREBLE_KEY ? Dispersion::MIDDLE_COUNT
+                                                        : Dispersion::TREBLE_COUNT;
     return {count, -(0.15F + 0.55F * depth) * stiff};
 }
 
