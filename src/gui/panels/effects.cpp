@@ -20,11 +20,22 @@ using Order = std::array<FxKind, FX_COUNT>;
 constexpr Color BLUE_OFF = Color::hex(0x52729B);
 constexpr float CHIP_GAP = 4;
 constexpr float LED_WIDTH = 16;
-constexpr auto CHIP_TEXTS =
-    texts("DRIVE", "CHORUS", "PHASER", "FLANGE", "CRUSH", "DELAY", "REVERB", "EQ", "COMP", "OTT");
 
 constexpr std::size_t index_of(FxKind kind) {
     return static_cast<std::size_t>(kind);
+}
+
+std::string title_of(FxKind kind) {
+    return to_upper(FX_NAMES[index_of(kind)]);
+}
+
+/// The chips are narrow: the two names of seven letters are cut short.
+std::string chip_text(FxKind kind) {
+    switch (kind) {
+    case FxKind::Flanger: return "FLANGE";
+    case FxKind::Crusher: return "CRUSH";
+    default: return title_of(kind);
+    }
 }
 
 std::vector<Knob> knobs_of(FxKind kind, const Shared& shared) {
@@ -64,7 +75,7 @@ void paint_chip(const Ui& ui, Rect chip, FxKind kind, bool on, bool selected, bo
     const Point led{chip.left + 8, chip.center().y};
     if (on) ui.disc(led, 5.5F, BLUE.at(51));
     ui.disc(led, 2.2F, on ? BLUE : TRACK);
-    ui.text({chip.left + 15, led.y}, LEFT, CHIP_TEXTS[index_of(kind)], {9, on ? TEXT : off_color},
+    ui.text({chip.left + 15, led.y}, LEFT, chip_text(kind), {9, on ? TEXT : off_color},
             chip.width() - 17);
 }
 
@@ -90,7 +101,7 @@ void chips(const Ui& ui, Rect line, Shared& shared, const Order& order, FxKind& 
 }
 
 void title_column(const Ui& ui, Rect column, Shared& shared, const Order& order, FxKind kind) {
-    ui.text_in(column.cut_top(16, 6), LEFT, to_upper(FX_NAMES[index_of(kind)]), {13});
+    ui.text_in(column.cut_top(16, 6), LEFT, title_of(kind), {13});
     Row enabled = Row::from_left(column.cut_top(18, 6));
     led_toggle(ui, enabled, shared, FX_ON_ROWS[index_of(kind)], BLUE, "ENABLED");
 
