@@ -42,6 +42,7 @@ inline Floats Soundboard::resonate(const float* bridge, std::size_t frames) {
 
 void Soundboard::render(const Input& input, const PianoParams& params, Chunk& out) {
     if (bright_.changed(params.bright)) {
+        // From 1.8 kHz at no Tone to 18 kHz at full.
         const float coef = lowpass_coef(1800 * std::pow(10.0F, params.bright), sample_rate_);
         tone_left_.set_coef(coef);
         tone_right_.set_coef(coef);
