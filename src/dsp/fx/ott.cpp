@@ -14,6 +14,12 @@ constexpr float MAX_LIFT_DB = 24;
 constexpr float SILENT_DB = -90; // and below this it is only noise, and left alone
 constexpr float MAKEUP_DB = 4;
 
+// Time sets the detectors' attack from 0.4 to 6.4 ms and their release from 25 to 325 ms.
+constexpr float FASTEST_ATTACK_MS = 0.4F;
+constexpr float ATTACK_RANGE_MS = 6;
+constexpr float FASTEST_RELEASE_MS = 25;
+constexpr float RELEASE_RANGE_MS = 300;
+
 inline Floats gain_db(Floats envelope, float up, float down) {
     const Floats cut = max(envelope - LOUD_DB, 0) * DOWNWARD_SLOPE * down;
     const Floats lift = min(max(QUIET_DB - envelope, 0) * UPWARD_SLOPE * up, MAX_LIFT_DB);
@@ -51,7 +57,8 @@ inline std::array<Chunk, OTT_BAND_COUNT> Ott::split(const Chunk& chunk) {
 
 void Ott::process(Chunk& chunk, const ParamValues& p) {
     if (const float time = p[param::ott_time]; time_.changed(time))
-        detector_.set_times(6 * time + 0.4F, 300 * time + 25, sample_rate_);
+        detector_.set_times(ATTACK_RANGE_MS * time + FASTEST_ATTACK_MS,
+                            RELEASE_RANGE_MS * time + FASTEST_RELEASE_MS, sample_rate_);
     const float depth = p[param::ott_depth];
     const float up = p[param::ott_up];
     const float down = p[param::ott_down];

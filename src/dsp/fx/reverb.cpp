@@ -20,6 +20,23 @@ constexpr float LINE_LENGTH = 4591.8F;
 constexpr float PREDELAY_LINE_SECONDS = 0.25F;
 constexpr float ALLPASS_GAIN = 0.62F;
 constexpr float INPUT_GAIN = 0.35F;
+/// Spare room in the diffusers and the lines, beyond the longest delays they are read at.
+constexpr float ALLPASS_SPARE = 4;
+constexpr float LINE_SPARE = 64;
+
+// Size stretches the lines from 0.55 to 1.75 times their length, and the tail from 0.35 s to
+// 9.35 s, most of that in the upper half of the knob.
+constexpr float SMALLEST_SCALE = 0.55F;
+constexpr float SCALE_RANGE = 1.2F;
+constexpr float SHORTEST_T60 = 0.35F;
+constexpr float T60_RANGE = 9;
+
+/// Damp sets the walls' low-pass pole from 0.05, nearly open, to 0.8.
+constexpr float LEAST_DAMPING = 0.05F;
+constexpr float DAMPING_RANGE = 0.75F;
+/// The tail's level at full Mix, where half the dry sound remains.
+constexpr float WET_GAIN = 2.6F;
+constexpr float DRY_LOSS = 0.5F;
 
 // Two lines wander by a few samples, which keeps the tail from ringing at fixed pitches.
 constexpr float WANDER_HZ = 0.35F;
@@ -42,16 +59,16 @@ std::array<DelayLine, Count> make_lines(Length length) {
 FdnReverb::FdnReverb(float sample_rate)
     : sample_rate_(sample_rate), predelay_(PREDELAY_LINE_SECONDS * sample_rate),
       allpass_(make_lines<DIFFUSER_COUNT>(
-          [=](std::size_t i) { return at_rate(ALLPASS_DELAYS[i], sample_rate) + 4; })),
+          [=](std::size_t i) { return at_rate(ALLPASS_DELAYS[i], sample_rate) + ALLPASS_SPARE; })),
       lines_(make_lines<LINE_COUNT>(
-          [=](std::size_t) { return at_rate(LINE_LENGTH, sample_rate) + 64; })) {
+          [=](std::size_t) { return at_rate(LINE_LENGTH, sample_rate) + LINE_SPARE; })) {
     for (std::size_t i = 0; i < DIFFUSER_COUNT; ++i)
         allpass_delays_[i] = at_rate(ALLPASS_DELAYS[i], sample_rate);
 }
 
 void FdnReverb::resize(float size) {
-    const float scale = 0.55F + 1.2F * size;
-    const float t60 = 0.35F + 9 * size * size;
+    const float scale = SMALLEST_SCALE + SCALE_RANGE * size;
+    const float t60 = SHORTEST_T60 + T60_RANGE * size * size;
     for (std::size_t i = 0; i < LINE_COUNT; ++i) {
         const float delay = at_rate(BASE_DELAYS[i], sample_rate_) * scale;
         delays_.set(i, delay);
@@ -105,11 +122,12 @@ inline void FdnReverb::feed_network(const Taps& taps, Floats input, float dampin
 void FdnReverb::process(Chunk& chunk, const ParamValues& p) {
     if (size_.changed(p[param::reverb_size])) resize(p[param::reverb_size]);
     const float predelay = p[param::reverb_predelay] * 0.001F * sample_rate_;
-    const float damping = 0.75F * p[param::reverb_damp] + 0.05F;
+    const float damping = DAMPING_RANGE * p[param::reverb_damp] + LEAST_DAMPING;
+    // Each side hears its own half of the lines, and at less than full width some of the other's.
     const float own = 0.5F + 0.5F * p[param::reverb_width];
     const float other = 0.5F - 0.5F * p[param::reverb_width];
-    const float dry = 1 - 0.5F * p[param::reverb_mix];
-    const float wet = 2.6F * p[param::reverb_mix];
+    const float dry = 1 - DRY_LOSS * p[param::reverb_mix];
+    const float wet = WET_GAIN * p[param::reverb_mix];
 
     const std::size_t stride = DelayLine::stride(std::ranges::min(allpass_delays_));
     for_each_block(chunk, stride, [&](Block& block) {

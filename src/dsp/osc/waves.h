@@ -44,19 +44,29 @@ inline Floats wave_sample(Waveform shape, Floats phase, Floats dt, float pw) {
 /// Amounts up to this leave the phase alone, whatever the warp.
 inline constexpr float MIN_WARP_AMOUNT = 0.0001F;
 
+// What a full amount does to the phase: Sync runs up to 8 cycles of the wave in one period, Bend
+// raises the phase to up to the 5th power, Squeeze crowds the first half of the wave into the
+// first 3 % of the period, and Quantize holds the phase to 2 steps, from 64 at the least amount.
+inline constexpr float EXTRA_SYNC_CYCLES = 7;
+inline constexpr float EXTRA_BEND_POWER = 4;
+inline constexpr float SQUEEZE_RANGE = 0.47F;
+inline constexpr float QUANTIZE_STEPS_RANGE = 62;
+inline constexpr float FEWEST_QUANTIZE_STEPS = 2;
+
 /// Bends the course of the phase through the period, by an amount from 0 to 1.
 inline Floats warp_phase(Warp warp, float amount, Floats phase) {
     switch (amount > MIN_WARP_AMOUNT ? warp : Warp::Off) {
-    case Warp::Sync: return frac(phase * (1 + 7 * amount));
-    case Warp::Bend: return exp2(log2(phase) * (1 + 4 * amount));
+    case Warp::Sync: return frac(phase * (1 + EXTRA_SYNC_CYCLES * amount));
+    case Warp::Bend: return exp2(log2(phase) * (1 + EXTRA_BEND_POWER * amount));
     case Warp::Mirror: return phase + (min(2 * phase, 2 - 2 * phase) - phase) * amount;
     case Warp::Squeeze: {
-        const float knee = 0.5F - 0.47F * amount;
+        const float knee = 0.5F - SQUEEZE_RANGE * amount;
         return select(phase < knee, phase * (0.5F / knee),
                       0.5F + (phase - knee) * (0.5F / (1 - knee)));
     }
     case Warp::Quantize: {
-        const float steps = (1 - amount) * (1 - amount) * 62 + 2;
+        const float steps =
+            (1 - amount) * (1 - amount) * QUANTIZE_STEPS_RANGE + FEWEST_QUANTIZE_STEPS;
         return floor(phase * steps) / steps;
     }
     default: return phase;
