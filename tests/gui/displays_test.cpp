@@ -1,4 +1,5 @@
 #include "gui/editor_rig.h"
+#include "gui/graphs/plot.h"
 #include "support/audio_files.h"
 
 #include <imgui.h>
@@ -12,6 +13,14 @@ using namespace param;
 void write_sine(ScopeRing& scope, double period, double amplitude) {
     const std::vector<double> wave = sine_wave(8191, period, amplitude);
     scope.write(std::vector<float>(wave.begin(), wave.end()));
+}
+
+/// Or a cutoff's marker would wander from under the pointer that drags it.
+TEST(FrequencyAxis, IsTheCutoffKnobsScale) {
+    for (const float norm : {0.0F, 0.3F, 0.5F, 1.0F}) {
+        EXPECT_NEAR(position_of(PARAMS[cutoff].from_norm(norm)), norm, 1e-6) << norm;
+        EXPECT_NEAR(frequency_at(norm), PARAMS[cutoff2].from_norm(norm), 0.01) << norm;
+    }
 }
 
 TEST(Analyzer, SpectrumReadsFullScaleAsZeroAndFallsSlowly) {
