@@ -2,8 +2,11 @@
 
 #include "util/files.h"
 
+#include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,8 +73,21 @@ struct TextEntered {
 /// Keys that are down get no release after this.
 struct FocusLost {};
 
-using InputEvent = std::variant<PointerMoved, PointerLeft, ButtonChanged, Modifiers, Scrolled,
-                                KeyChanged, TextEntered, FocusLost>;
+using InputAction = std::variant<PointerMoved, PointerLeft, ButtonChanged, Modifiers, Scrolled,
+                                 KeyChanged, TextEntered, FocusLost>;
+
+/// What happened, and when.
+struct InputEvent {
+    template <class Action>
+    requires std::constructible_from<InputAction, Action>
+    InputEvent(Action action, std::optional<double> at = std::nullopt)
+        : what(std::move(action)), time(at) {}
+
+    InputAction what;
+    /// In seconds on the clock of `FrameInput::time`, no later than the frame. None where the
+    /// window system does not say, as in a test.
+    std::optional<double> time;
+};
 
 /// The state of the window at one frame, and what happened since the frame before.
 struct FrameInput {

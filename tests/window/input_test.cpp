@@ -3,9 +3,12 @@
 #include "window/child_window.h"
 #include "window/subprocess.h"
 #include "window/uri_list.h"
+#include "window/x11/event_clock.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <thread>
 
 namespace tavrin::window {
 namespace {
@@ -49,7 +52,8 @@ protected:
     std::vector<std::string> happened(float scale = 1) {
         std::vector<std::string> texts;
         const FrameInput input = window->take_input(scale).value();
-        for (const InputEvent& event : input.events) texts.push_back(std::visit(Describe{}, event));
+        for (const InputEvent& event : input.events)
+            texts.push_back(std::visit(Describe{}, event.what));
         texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
         return texts;
     }
@@ -70,6 +74,33 @@ TEST_F(Input, ThePointerIsInPointsAndADragGoesOnOutside) {
     EXPECT_THAT(happened(2),
                 ElementsAre("at 50.5,25", "scroll 0,1", "at 50.5,25", "scroll -1,0", "at 50.5,25",
                             "+button 1", "at 250,-2", "-button 1", "left"));
+}
+
+TEST_F(Input, EachEventSaysWhenItHappenedOnTheFramesClock) {
+    open();
+    const auto pause = std::chrono::milliseconds(200);
+    screen.click(1);
+    std::this_thread::sleep_for(pause);
+    screen.type("a");
+    std::this_thread::sleep_for(pause);
+    const FrameInput input = window->take_input(1).value();
+
+    std::vector<double> times;
+    for (const InputEvent& event : input.events) times.push_back(event.time.value());
+    ASSERT_EQ(times.size(), 7U) << "the button with a move each way, and the key with its text";
+    EXPECT_TRUE(std::ranges::is_sorted(times));
+    EXPECT_NEAR(times[4] - times[1], 0.2, 0.05) << "from the button to the key";
+    EXPECT_LT(times.back(), input.time - 0.15) << "not when they were read";
+}
+
+TEST(EventClock, CountsOnAcrossTheServersWrapAndNeverGoesBack) {
+    x11::EventClock clock;
+    constexpr std::uint32_t LAST_MILLISECOND = 0xFFFFFFFF;
+    EXPECT_DOUBLE_EQ(clock.window_time(LAST_MILLISECOND - 999, 10.5), 10.5);
+    EXPECT_DOUBLE_EQ(clock.window_time(LAST_MILLISECOND, 12.0), 11.499) << "read late";
+    EXPECT_DOUBLE_EQ(clock.window_time(1000, 12.2), 12.2) << "the first was read late too";
+    EXPECT_DOUBLE_EQ(clock.window_time(900, 13.0), 12.2) << "stamped out of order";
+    EXPECT_DOUBLE_EQ(clock.window_time(2000, 20.0), 13.2);
 }
 
 TEST_F(Input, KeysKeepTheirNamesUnderModifiersAndOnlyPrintableOnesAreText) {

@@ -15,11 +15,11 @@ constexpr Note HIGHEST_BASE = 96;
 
 void Keyboard::read(std::span<const window::InputEvent> events, bool typing) {
     for (const window::InputEvent& event : events) {
-        if (const auto* modifiers = std::get_if<window::Modifiers>(&event)) {
+        if (const auto* modifiers = std::get_if<window::Modifiers>(&event.what)) {
             command_held_ = modifiers->command;
-        } else if (std::holds_alternative<window::FocusLost>(event)) {
+        } else if (std::holds_alternative<window::FocusLost>(event.what)) {
             release_computer_keys();
-        } else if (const auto* change = std::get_if<window::KeyChanged>(&event)) {
+        } else if (const auto* change = std::get_if<window::KeyChanged>(&event.what)) {
             // A release counts whatever else is held, or its note would never end.
             if (!change->down)
                 release(change->key);

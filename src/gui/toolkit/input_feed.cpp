@@ -41,10 +41,10 @@ struct Feeder {
     float scale;
 };
 
-bool needs_own_frame(const InputEvent& event) {
-    if (const auto* key = std::get_if<KeyChanged>(&event)) return !key->repeat;
-    return std::holds_alternative<ButtonChanged>(event) ||
-           std::holds_alternative<TextEntered>(event);
+bool needs_own_frame(const InputAction& action) {
+    if (const auto* key = std::get_if<KeyChanged>(&action)) return !key->repeat;
+    return std::holds_alternative<ButtonChanged>(action) ||
+           std::holds_alternative<TextEntered>(action);
 }
 
 } // namespace
@@ -58,8 +58,9 @@ std::span<const InputEvent> feed_input(ImGuiIO& io, std::span<const InputEvent> 
                                        float scale) {
     std::size_t taken = 0;
     for (const InputEvent& event : events) {
-        if (taken > 0 && (needs_own_frame(event) || needs_own_frame(events.front()))) break;
-        std::visit(Feeder{io, scale}, event);
+        if (taken > 0 && (needs_own_frame(event.what) || needs_own_frame(events.front().what)))
+            break;
+        std::visit(Feeder{io, scale}, event.what);
         ++taken;
     }
     return events.subspan(taken);

@@ -26,9 +26,26 @@ std::optional<Scrolled> notch_of(unsigned number) {
     }
 }
 
+/// The server's time of the event, in milliseconds. Focus changes have none.
+std::optional<Time> server_time_of(const XEvent& event) {
+    switch (event.type) {
+    case MotionNotify: return event.xmotion.time;
+    case EnterNotify:
+    case LeaveNotify: return event.xcrossing.time;
+    case ButtonPress:
+    case ButtonRelease: return event.xbutton.time;
+    case KeyPress:
+    case KeyRelease: return event.xkey.time;
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
-void InputReader::read(const XEvent& event, float scale) {
+void InputReader::read(const XEvent& event, float scale, double now) {
+    if (const std::optional<Time> stamp = server_time_of(event))
+        time_ = clock_.window_time(static_cast<std::uint32_t>(*stamp), now);
+
     switch (event.type) {
     case MotionNotify: track_pointer(event.xmotion, scale); break;
     case EnterNotify: track_pointer(event.xcrossing, scale); break;
@@ -41,7 +58,7 @@ void InputReader::read(const XEvent& event, float scale) {
     case KeyPress:
     case KeyRelease:
         set_modifiers(modifiers_after(event.xkey));
-        keyboard_.translate(event.xkey, events_);
+        keyboard_.translate(event.xkey, time_, events_);
         break;
     case FocusIn: focused_ = event.xfocus.detail != NotifyPointer; break;
     case FocusOut: lose_keyboard(); break;
@@ -56,16 +73,14 @@ std::vector<InputEvent> InputReader::take_events() {
 template <class PointerEvent>
 void InputReader::track_pointer(const PointerEvent& event, float scale) {
     set_modifiers(modifiers_in(event.state));
-    events_.emplace_back(
-        PointerMoved{static_cast<float>(event.x) / scale, static_cast<float>(event.y) / scale});
+    add(PointerMoved{static_cast<float>(event.x) / scale, static_cast<float>(event.y) / scale});
 }
 
 void InputReader::read_button(const XButtonEvent& event) {
     const bool down = event.type == ButtonPress;
-    if (const std::optional<Scrolled> notch = notch_of(event.button); notch && down)
-        events_.emplace_back(*notch);
+    if (const std::optional<Scrolled> notch = notch_of(event.button); notch && down) add(*notch);
     if (const std::optional<Button> button = button_of(event.button)) {
-        events_.emplace_back(ButtonChanged{*button, down});
+        add(ButtonChanged{*button, down});
         // No window manager gives the focus to a child window, and hosts pass on no keys.
         if (down) XSetInputFocus(event.display, event.window, RevertToParent, CurrentTime);
     }
@@ -74,20 +89,20 @@ void InputReader::read_button(const XButtonEvent& event) {
 void InputReader::read_leave(const XCrossingEvent& event) {
     // A drag goes on outside the window, and ends with a second leave event.
     if (event.state & (Button1Mask | Button2Mask | Button3Mask)) return;
-    events_.emplace_back(PointerLeft{});
+    add(PointerLeft{});
     // While the host's window has the focus, keys come here only as long as the pointer does.
     if (!focused_) lose_keyboard();
 }
 
 void InputReader::set_modifiers(Modifiers modifiers) {
-    if (std::exchange(modifiers_, modifiers) != modifiers) events_.emplace_back(modifiers);
+    if (std::exchange(modifiers_, modifiers) != modifiers) add(modifiers);
 }
 
 void InputReader::lose_keyboard() {
     focused_ = false;
     keyboard_.forget_held_keys();
     set_modifiers({});
-    events_.emplace_back(FocusLost{});
+    add(FocusLost{});
 }
 
 } // namespace tavrin::window::x11

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "window/input.h"
+#include "window/x11/event_clock.h"
 #include "window/x11/keyboard.h"
 
 #include <X11/Xlib.h>
@@ -18,8 +19,9 @@ public:
 
     InputReader(Display* display, Window window) : keyboard_(display, window) {}
 
-    /// Events of other kinds are ignored. `scale` is pixels for each point.
-    void read(const XEvent& event, float scale);
+    /// Events of other kinds are ignored. `scale` is pixels for each point, and `now` the window's
+    /// time as it reads the event.
+    void read(const XEvent& event, float scale, double now);
 
     std::vector<InputEvent> take_events();
 
@@ -30,8 +32,14 @@ private:
     void read_leave(const XCrossingEvent& event);
     void set_modifiers(Modifiers modifiers);
     void lose_keyboard();
+    template <class Action>
+    void add(Action action) {
+        events_.emplace_back(action, time_);
+    }
 
     Keyboard keyboard_;
+    EventClock clock_;
+    double time_ = 0; ///< Of the event being read. One that carries no time follows the one before.
     Modifiers modifiers_;
     bool focused_ = false;
     std::vector<InputEvent> events_;

@@ -103,15 +103,15 @@ Keyboard::Keyboard(Display* display, Window window)
     XkbSetDetectableAutoRepeat(display, True, nullptr);
 }
 
-void Keyboard::translate(XKeyEvent event, std::vector<InputEvent>& out) {
+void Keyboard::translate(XKeyEvent event, double time, std::vector<InputEvent>& out) {
     const bool down = event.type == KeyPress;
     const bool was_down = held_[event.keycode];
     held_[event.keycode] = down;
 
     if (const std::optional<Key> key = key_of(event); key && (down || was_down))
-        out.emplace_back(KeyChanged{*key, down, down && was_down});
+        out.emplace_back(KeyChanged{*key, down, down && was_down}, time);
     if (std::string text = down ? text_of(event) : ""; !text.empty())
-        out.emplace_back(TextEntered{std::move(text)});
+        out.emplace_back(TextEntered{std::move(text)}, time);
 }
 
 std::string Keyboard::text_of(XKeyEvent press) {

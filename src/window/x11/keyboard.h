@@ -16,8 +16,8 @@ class Keyboard {
 public:
     Keyboard(Display* display, Window window);
 
-    /// Both for presses and for releases.
-    void translate(XKeyEvent event, std::vector<InputEvent>& out);
+    /// Both for presses and for releases. `time` is the event's on the window's clock.
+    void translate(XKeyEvent event, double time, std::vector<InputEvent>& out);
 
     /// For when the releases of the keys that are down will go to another window.
     void forget_held_keys() { held_.reset(); }

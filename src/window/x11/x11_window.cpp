@@ -73,8 +73,9 @@ public:
     std::optional<FrameInput> take_input(float scale) override {
         const std::optional<PixelSize> size = size_of(display(), window_);
         if (!size) return std::nullopt;
-        read_events(scale);
-        return FrameInput{.time = std::chrono::duration<double>(Clock::now() - opened_).count(),
+        const double now = std::chrono::duration<double>(Clock::now() - opened_).count();
+        read_events(scale, now);
+        return FrameInput{.time = now,
                           .width = static_cast<float>(size->width) / scale,
                           .height = static_cast<float>(size->height) / scale,
                           .scale = scale,
@@ -97,11 +98,11 @@ public:
 private:
     Display* display() const { return connection_.get(); }
 
-    void read_events(float scale) {
+    void read_events(float scale, double now) {
         while (XPending(display()) > 0) {
             XEvent event{};
             XNextEvent(display(), &event);
-            input_.read(event, scale);
+            input_.read(event, scale, now);
             drops_.read(event);
         }
     }
