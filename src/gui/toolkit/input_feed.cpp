@@ -47,6 +47,15 @@ bool needs_own_frame(const InputAction& action) {
            std::holds_alternative<TextEntered>(action);
 }
 
+/// The toolkit sees only how things stand at the end of a frame: which buttons and keys are down,
+/// and where the pointer is, which is where the wheel's notches go.
+bool waits_for_next_frame(const InputAction& action, std::span<const InputEvent> taken) {
+    if (taken.empty()) return false;
+    if (needs_own_frame(action) || needs_own_frame(taken.front().what)) return true;
+    return std::holds_alternative<Scrolled>(taken.back().what) &&
+           !std::holds_alternative<Scrolled>(action);
+}
+
 } // namespace
 
 void configure_input(ImGuiIO& io, float scale) {
@@ -58,8 +67,7 @@ std::span<const InputEvent> feed_input(ImGuiIO& io, std::span<const InputEvent> 
                                        float scale) {
     std::size_t taken = 0;
     for (const InputEvent& event : events) {
-        if (taken > 0 && (needs_own_frame(event.what) || needs_own_frame(events.front().what)))
-            break;
+        if (waits_for_next_frame(event.what, events.first(taken))) break;
         std::visit(Feeder{io, scale}, event.what);
         ++taken;
     }

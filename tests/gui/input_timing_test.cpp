@@ -1,0 +1,26 @@
+#include "gui/editor_rig.h"
+
+namespace tavrin::test {
+namespace {
+
+using namespace gui;
+using namespace window;
+using InputTiming = OpenEditor;
+
+/// As slow as the editor gets in a host on a virtual screen, where all of a user's gesture may
+/// fall between two frames.
+constexpr double FRAME = 0.25;
+
+TEST_F(InputTiming, ANotchTurnsTheKnobUnderThePointerThen) {
+    const Point reso = knob("Reso", layout.filter);
+    const Point cutoff = knob("Cutoff", layout.filter);
+    const float reso_before = value(param::reso);
+    const float cutoff_before = value(param::cutoff);
+    frame({PointerMoved{reso.x, reso.y}, Scrolled{0, 1}, PointerMoved{cutoff.x, cutoff.y}}, FRAME);
+    frame({}, FRAME);
+    EXPECT_GT(value(param::reso), reso_before);
+    EXPECT_EQ(value(param::cutoff), cutoff_before);
+}
+
+} // namespace
+} // namespace tavrin::test
