@@ -48,6 +48,15 @@ TEST_P(EditorWindow, AKeySoundsAndClosingReleasesWhatIsHeld) {
     EXPECT_FALSE(editor.has_timer());
 }
 
+TEST_P(EditorWindow, AKeyTappedBetweenTwoFramesSoundsUntilTheNext) {
+    drag(NOTHING, NOTHING);
+    screen.type("a");
+    run_frame(editor);
+    EXPECT_TRUE(sounds(*plugin, MIDDLE_C));
+    run_frame(editor);
+    EXPECT_TRUE(falls_silent());
+}
+
 TEST_P(EditorWindow, ADroppedMidiFilePlaysAndIsRememberedOnClosing) {
     ASSERT_TRUE(drop_song(ENDLESS_NOTE));
     EXPECT_TRUE(eventually([this] { return sounds(*plugin, 440); }));

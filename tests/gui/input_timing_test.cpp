@@ -5,6 +5,7 @@ namespace {
 
 using namespace gui;
 using namespace window;
+using testing::ElementsAre;
 using InputTiming = OpenEditor;
 
 /// As slow as the editor gets in a host on a virtual screen, where all of a user's gesture may
@@ -20,6 +21,13 @@ TEST_F(InputTiming, ANotchTurnsTheKnobUnderThePointerThen) {
     frame({}, FRAME);
     EXPECT_GT(value(param::reso), reso_before);
     EXPECT_EQ(value(param::cutoff), cutoff_before);
+}
+
+TEST_F(InputTiming, AKeyTappedBetweenFramesStillPlaysItsNote) {
+    frame({KeyChanged{Key{'a'}, true}, KeyChanged{Key{'a'}, false}}, FRAME);
+    EXPECT_THAT(sent(), ElementsAre(Event::note_on(60, KEY_VELOCITY)));
+    frame({}, FRAME);
+    EXPECT_THAT(sent(), ElementsAre(Event::note_off(60)));
 }
 
 } // namespace

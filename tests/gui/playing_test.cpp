@@ -48,6 +48,7 @@ TEST_F(Playing, ComputerKeys) {
     };
     for (const Case& test : cases) {
         frame(test.input);
+        frame();
         EXPECT_EQ(sent(), test.result) << test.name;
     }
     frame(std::vector<InputEvent>(9, down('z')));

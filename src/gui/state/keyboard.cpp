@@ -14,23 +14,43 @@ constexpr Note HIGHEST_BASE = 96;
 } // namespace
 
 void Keyboard::read(std::span<const window::InputEvent> events, bool typing) {
+    release_tapped_keys();
+    pressed_this_frame_.reset();
     for (const window::InputEvent& event : events) {
-        if (const auto* modifiers = std::get_if<window::Modifiers>(&event.what)) {
+        if (const auto* modifiers = std::get_if<window::Modifiers>(&event.what))
             command_held_ = modifiers->command;
-        } else if (std::holds_alternative<window::FocusLost>(event.what)) {
+        else if (std::holds_alternative<window::FocusLost>(event.what))
             release_computer_keys();
-        } else if (const auto* change = std::get_if<window::KeyChanged>(&event.what)) {
-            // A release counts whatever else is held, or its note would never end.
-            if (!change->down)
-                release(change->key);
-            else if (!change->repeat && !command_held_ && !typing)
-                press(change->key);
-        }
+        else if (const auto* change = std::get_if<window::KeyChanged>(&event.what))
+            read_key(*change, typing);
+    }
+}
+
+// A release counts whatever else is held, or its note would never end. A key that goes up in the
+// frame it went down in ends its note in the next: the engine would take in both at once, and
+// play nothing.
+void Keyboard::read_key(window::KeyChanged change, bool typing) {
+    const auto code = static_cast<std::size_t>(change.key);
+    if (!change.down) {
+        if (pressed_this_frame_[code])
+            tapped_[code] = true;
+        else
+            release(change.key);
+    } else if (!change.repeat && !command_held_ && !typing) {
+        press(change.key);
+        pressed_this_frame_[code] = true;
     }
 }
 
 void Keyboard::release_computer_keys() {
     while (!held_keys_.empty()) release(held_keys_.begin()->first);
+    tapped_.reset();
+}
+
+void Keyboard::release_tapped_keys() {
+    for (std::size_t code = 0; code < KEY_COUNT; ++code)
+        if (tapped_[code]) release(static_cast<Key>(code));
+    tapped_.reset();
 }
 
 void Keyboard::press_with_mouse(Note note, float velocity) {

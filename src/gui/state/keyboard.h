@@ -3,6 +3,7 @@
 #include "shared/controller.h"
 #include "window/input.h"
 
+#include <bitset>
 #include <map>
 #include <optional>
 #include <span>
@@ -38,11 +39,17 @@ public:
     }
 
 private:
+    static constexpr std::size_t KEY_COUNT = 256;
+
+    void read_key(window::KeyChanged change, bool typing);
     void press(window::Key key);
     void release(window::Key key);
+    void release_tapped_keys();
 
     Controller controller_;
     std::map<window::Key, Note> held_keys_; ///< With the note that each one started.
+    std::bitset<KEY_COUNT> pressed_this_frame_;
+    std::bitset<KEY_COUNT> tapped_; ///< Up already, and to be released at the next frame.
     Note base_note_ = 60;
     bool command_held_ = false;
     std::optional<Note> mouse_note_;
