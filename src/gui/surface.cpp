@@ -5,6 +5,8 @@
 #include "gui/toolkit/layers.h"
 #include "gui/toolkit/pixels.h"
 
+#include <algorithm>
+
 namespace tavrin::gui {
 namespace {
 
@@ -46,6 +48,16 @@ ImGuiContext* create_context(float scale) {
     return context;
 }
 
+/// The time of the last of the events that says when it happened. Double clicks and hover delays
+/// then go by the user's own timing, not by when frames came, and work as well in a host that
+/// draws a few frames a second.
+double time_of(std::span<const window::InputEvent> events, double otherwise) {
+    const auto stamped =
+        std::find_if(events.rbegin(), events.rend(),
+                     [](const window::InputEvent& event) { return event.time.has_value(); });
+    return stamped == events.rend() ? otherwise : *stamped->time;
+}
+
 } // namespace
 
 void Surface::ContextDeleter::operator()(ImGuiContext* context) const {
@@ -65,24 +77,28 @@ Surface::Frame Surface::frame(SynthApp& app, const window::FrameInput& input) {
     app.begin_frame(input);
 
     // The toolkit sees only the state of the buttons and keys, so the editor is drawn again for
-    // each change of them: the briefest click counts, and where it happened.
+    // each change of them: the briefest click counts, where and when it happened.
     Frame result;
     std::span<const window::InputEvent> events = input.events;
     do {
-        events = feed_input(context_->IO, events, fonts_.scale());
-        const Frame pass = draw(app, input);
+        const std::span<const window::InputEvent> rest =
+            feed_input(context_->IO, events, fonts_.scale());
+        const std::span<const window::InputEvent> taken = events.first(events.size() - rest.size());
+        const Frame pass = draw(app, input, time_of(taken, input.time));
+        events = rest;
         result.draw_data = pass.draw_data;
         if (pass.requested_size) result.requested_size = pass.requested_size;
     } while (!events.empty());
     return result;
 }
 
-Surface::Frame Surface::draw(SynthApp& app, const window::FrameInput& input) {
+Surface::Frame Surface::draw(SynthApp& app, const window::FrameInput& input, double time) {
     ImGuiIO& io = context_->IO;
     const Rect screen{0, 0, std::max(1.0F, input.width), std::max(1.0F, input.height)};
     io.DisplaySize = to_pixels(screen, fonts_.scale()).Max;
-    io.DeltaTime = static_cast<float>(std::max(MIN_TIME_STEP, input.time - time_));
-    time_ = input.time;
+    const double step = std::max(MIN_TIME_STEP, time - time_);
+    io.DeltaTime = static_cast<float>(step);
+    time_ += step;
 
     Frame result;
     ImGui::NewFrame();

@@ -40,11 +40,12 @@ private:
         void operator()(ImGuiContext* context) const;
     };
 
-    Frame draw(SynthApp& app, const window::FrameInput& input);
+    /// With the toolkit's clock at `time`, or a little after the last frame if that is later.
+    Frame draw(SynthApp& app, const window::FrameInput& input, double time);
 
     std::unique_ptr<ImGuiContext, ContextDeleter> context_;
     Fonts fonts_;
-    double time_ = 0;
+    double time_ = 0; ///< The toolkit's, on the clock of `FrameInput::time`.
 };
 
 } // namespace tavrin::gui

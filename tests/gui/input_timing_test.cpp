@@ -30,5 +30,21 @@ TEST_F(InputTiming, AKeyTappedBetweenFramesStillPlaysItsNote) {
     EXPECT_THAT(sent(), ElementsAre(Event::note_off(60)));
 }
 
+TEST_F(InputTiming, TwoClicksCloseTogetherAreADoubleClickHoweverFarApartTheirFramesAre) {
+    const Point at = knob("Cutoff", layout.filter);
+    const auto click_at = [&](double time) {
+        constexpr double HELD = 0.005;
+        return std::vector<InputEvent>{{PointerMoved{at.x, at.y}, time},
+                                       {ButtonChanged{Button::Left, true}, time},
+                                       {ButtonChanged{Button::Left, false}, time + HELD}};
+    };
+    shared.set_plain(param::cutoff, 123);
+    const double start = input.time;
+    frame(click_at(start + 0.24), FRAME);
+    frame({}, FRAME);
+    frame(click_at(start + 0.51), FRAME); // 0.27 s after the first, two frames later
+    EXPECT_EQ(value(param::cutoff), 2400);
+}
+
 } // namespace
 } // namespace tavrin::test
