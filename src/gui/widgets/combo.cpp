@@ -10,6 +10,11 @@ namespace {
 
 constexpr TextStyle STYLE{BUTTON_TEXT_SIZE};
 constexpr float LINE_PADDING = 8;
+/// The text keeps this far from the button's left edge and from its arrow, so that a long name is
+/// condensed before it meets the arrow.
+constexpr float TEXT_MARGIN = 5;
+constexpr float ARROW_INSET = 8; ///< Of its tip, from the right edge.
+constexpr float ARROW_ARM = 3;
 constexpr float MAX_MENU_WIDTH = 420;
 
 Size menu_size(const Ui& ui, const Menu& menu) {
@@ -42,10 +47,13 @@ void drop_down_button(const Ui& ui, Id id, Rect rect, std::string_view text) {
     response.hovered = response.hovered || is_popup_open(id);
     paint_button_frame(ui, rect, response);
 
-    const Point tip{rect.right - 8, rect.center().y + 2};
-    ui.stroke(std::array{tip + Point{-3, -3}, tip, tip + Point{3, -3}},
-              response.hovered ? TEXT : TEXT_MUTED, 1.3F);
-    ui.text({rect.left + 5, rect.center().y}, LEFT, text, STYLE, rect.width() - 18);
+    const Point tip{rect.right - ARROW_INSET, rect.center().y + 2};
+    ui.stroke(
+        std::array{tip + Point{-ARROW_ARM, -ARROW_ARM}, tip, tip + Point{ARROW_ARM, -ARROW_ARM}},
+        response.hovered ? TEXT : TEXT_MUTED, 1.3F);
+    const float text_left = rect.left + TEXT_MARGIN;
+    const float text_right = tip.x - ARROW_ARM - TEXT_MARGIN;
+    ui.text({text_left, rect.center().y}, LEFT, text, STYLE, text_right - text_left);
 }
 
 void drop_down(const Ui& ui, Id id, Rect rect, std::string_view text,

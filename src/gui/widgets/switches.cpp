@@ -7,6 +7,8 @@ namespace {
 
 /// In a small window, segments narrower than this get smaller letters.
 constexpr float NARROW_SEGMENT = 27;
+/// Keeps a label off the outline of the chosen segment, so that it is condensed instead.
+constexpr float LABEL_INSET = 1;
 
 } // namespace
 
@@ -25,7 +27,7 @@ Response selector_custom(const Ui& ui, Rect rect, Shared& shared, ParamId row, C
             painter.box(segment, alpha(accent, 0.22F), alpha(accent, 0.8F), 3);
         else if (response.hovered && segment.contains(ui.pointer()))
             painter.fill(segment, FAINT, 3);
-        painter.text_in(segment, CENTER, labels[i],
+        painter.text_in(segment.shrunk(LABEL_INSET, 0), CENTER, labels[i],
                         {text_size, current ? lighten(accent, 0.3F) : TEXT_MUTED});
     }
     return response;
