@@ -58,7 +58,7 @@ std::optional<float> TavrinParams::unreported_edit(ParamId row) {
 }
 
 void TavrinParams::report_edit(ParamId row, float value) {
-    values_[row].store(PARAMS[row].limit(value));
+    set_plain(row, PARAMS[row].limit(value)); // publishes too, should the host have come between
     send_gesture_(row);
 }
 

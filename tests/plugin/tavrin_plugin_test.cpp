@@ -80,6 +80,18 @@ TEST_F(Instance, TheEchoOfAnEditChangesNoBitEvenThroughAFloat) {
     }
 }
 
+TEST_F(Instance, AnEditReportedJustAfterTheHostMovedTheRowIsWhatPlays) {
+    shared.set_plain(param::cutoff, 500);
+    const std::optional<float> edit = params.unreported_edit(param::cutoff);
+    ASSERT_EQ(edit, 500);
+    params.set_normalized(param::cutoff, 0.9); // from the audio thread, between the two calls
+    params.report_edit(param::cutoff, *edit);
+
+    // The host has been told of 500, and will keep it.
+    EXPECT_EQ(params.plain(param::cutoff), 500);
+    EXPECT_EQ(shared.values[param::cutoff].load(), 500);
+}
+
 TEST_F(Instance, ARestoredUiStateIsNotOverwrittenBeforeTheEditorHasTakenIt) {
     params.set_ui_state("first");
     ASSERT_TRUE(load(R"({"params":{},"fields":{}})"));
