@@ -31,13 +31,24 @@ void TavrinParams::set_plain(ParamId row, float value) {
     ++host_changes_ended_;
 }
 
+// The host may set a row on two threads at once: VST3 hosts set it through the controller on their
+// main thread and through the processor on their audio thread. Each then publishes, and `Shared`
+// must be left with the value that was set last.
+//
+// Every operation on `values_`, and the store into `Shared` here, is sequentially consistent. So
+// all of them lie in one total order S that agrees with each thread's program order and with the
+// order in which each cell is modified, and such a load never reads a value older than the last
+// such store to its cell before it in S ([atomics.order]). Take the store into `Shared` that is
+// last in S. Its thread then loaded `values_` again and found the value that it had stored. A row
+// set after that load would be published by its own thread with a store later in S still, and
+// there is none (a set that changes nothing publishes nothing, and leaves nothing to publish); so
+// the load read the value set last, and that is what was stored. With relaxed operations the load
+// could miss a value set on another thread just before, and both threads would stop.
 void TavrinParams::publish(ParamId row) const {
-    // The main and the audio thread may both be here. Whichever writes last looks again, so that
-    // an older value is never left on top of a newer one.
     float value = 0;
     do {
         value = plain(row);
-        shared_.values[row].exchange(value);
+        shared_.values[row].store_in_order(value);
     } while (value != plain(row));
 }
 
@@ -45,15 +56,24 @@ void TavrinParams::overwrite_shared() const {
     for (const ParamInfo& info : PARAMS) publish(info.row);
 }
 
+// Automation caught halfway, with `values_` set and `Shared` not yet, looks like an edit, and
+// reporting it would overwrite the user's recording. So every change of `values_` is counted as
+// begun before it is made, and as ended once it has been published.
+//
+// The four loads here are sequentially consistent too, and lie in S in program order. The counts
+// grow only by read-modify-writes, so each load finds the number of increments before it in S,
+// and equal counts mean that every change begun before the last load had ended before the first.
+// That includes the change that set the value v loaded from `values_`: v had been published. It
+// includes the publisher whose store the load from `Shared` found, which is the last store into
+// `Shared` before that load, so no earlier than the one that published v. After it the publisher
+// found in `values_` what it had stored, and that can only be v, as nothing was set between v and
+// the load of it. So a difference is the editor's: it stored into `Shared` on this thread after
+// them all. A real edit that a change in flight hides is still there next time.
 std::optional<float> TavrinParams::unreported_edit(ParamId row) {
-    const unsigned ended = host_changes_ended_;
-    const float value = PARAMS[row].limit(shared_.values[row].load());
+    const unsigned ended = host_changes_ended_.load();
+    const float value = PARAMS[row].limit(shared_.values[row].load_in_order());
     if (value == plain(row)) return std::nullopt;
-
-    // Automation caught halfway looks like an edit, and reporting it would overwrite the user's
-    // recording. A real edit is still there next time. (Adding 0, unlike a load, cannot be moved
-    // ahead of the two reads above.)
-    if (host_changes_begun_.fetch_add(0) != ended) return std::nullopt;
+    if (host_changes_begun_.load() != ended) return std::nullopt;
     return value;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "plugin/host_state.h"
-#include "shared/relaxed.h"
 
 #include <array>
 #include <atomic>
@@ -63,8 +62,10 @@ private:
 
     Shared& shared_;
     GestureSender send_gesture_;
-    std::array<Relaxed<float>, PARAM_COUNT> values_;
 
+    // Every operation on these is sequentially consistent: `publish` and `unreported_edit` reason
+    // from the one order of them all.
+    std::array<std::atomic<float>, PARAM_COUNT> values_;
     /// They differ while a value of the host's is in `values_` but perhaps not yet in `Shared`.
     std::atomic<unsigned> host_changes_begun_ = 0;
     std::atomic<unsigned> host_changes_ended_ = 0;

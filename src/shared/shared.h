@@ -5,6 +5,7 @@
 #include "shared/bank_channel.h"
 #include "shared/env_stage.h"
 #include "shared/event_channel.h"
+#include "shared/param_cell.h"
 #include "shared/relaxed.h"
 #include "shared/scope_ring.h"
 #include "shared/slot.h"
@@ -61,9 +62,9 @@ struct Shared {
     void collect_garbage();
 
     // To the engine
-    std::array<Relaxed<float>, PARAM_COUNT> values; ///< Plain, and always within their rows.
-    std::array<Relaxed<bool>, NOTE_COUNT> keys;     ///< Which keys are down.
-    Relaxed<float> host_tempo;                      ///< BPM; 0 when the host gives none.
+    std::array<ParamCell, PARAM_COUNT> values;  ///< Plain, and always within their rows.
+    std::array<Relaxed<bool>, NOTE_COUNT> keys; ///< Which keys are down.
+    Relaxed<float> host_tempo;                  ///< BPM; 0 when the host gives none.
     EventChannel events;
     BankChannel banks;
     std::array<Slot<Wavetable>, OSC_COUNT> custom_tables;
