@@ -4,6 +4,7 @@
 #include "shared/controller.h"
 #include "shared/relaxed.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,7 +24,9 @@ struct Transport {
     Relaxed<ChannelMask> mask{ALL_CHANNELS}; ///< The channels that are heard. Set by the editor.
     Relaxed<float> speed{1};                 ///< A factor on the tempo. Set by the editor.
     Relaxed<float> position;                 ///< Seconds of the song played.
-    Relaxed<bool> finished;
+    /// Set once the song has ended. Whoever sees it set also sees the last position and the
+    /// events that were sent before.
+    std::atomic<bool> finished = false;
 };
 
 /// Steps through the events of a song. It has neither a clock nor a thread: `Player` lends both.

@@ -48,7 +48,8 @@ protected:
         return events;
     }
 
-    static void wait_for(const Relaxed<bool>& flag) {
+    template <class Flag>
+    static void wait_for(const Flag& flag) {
         while (!flag.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
