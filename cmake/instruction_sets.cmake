@@ -6,7 +6,7 @@
 # Both define the same inline functions, and a linker keeps one copy of each: were that the AVX2
 # copy, the baseline would crash on an older processor. So the AVX2 objects are first linked into
 # one, and all their other symbols made local to it. For the same reason these sources must have
-# no static initialiser, which would run on every processor.
+# no static initialiser, which would run on every processor; the linkage test looks for one.
 function(tavrin_library_per_instruction_set name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
 
