@@ -71,6 +71,7 @@ const void* get_extension(const clap_plugin*, const char* wanted) {
 
 bool init(const clap_plugin* record) {
     Instance& self = Instance::of(record);
+    self.plugin.main_thread().take(); // the instance may have been made on another thread
     self.host_params = self.host_extension<clap_host_params>(CLAP_EXT_PARAMS);
     return true;
 }

@@ -15,8 +15,9 @@ class TavrinPlugin;
 /// One process call. Take the block's parameter changes first, then hand this the tempo and the
 /// events in time order. It renders up to each, and the rest when it goes out of scope.
 ///
-/// It never waits or allocates. While a state restore has the engine, the block is silent and its
-/// events are kept for the next.
+/// On any thread, as it never waits or allocates: the host's audio thread plays it, and a reset
+/// may come from the host's main thread. While a state restore has the engine, the block is
+/// silent and its events are kept for the next.
 class AudioBlock {
 public:
     /// The longest that the editor's and the player's events wait for the engine to look.

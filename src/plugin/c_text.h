@@ -6,7 +6,8 @@
 
 namespace tavrin {
 
-/// Fills a host's buffer with as many whole UTF-8 characters as fit before the closing zero.
+/// Fills a host's buffer with as many whole UTF-8 characters as fit before the closing zero. On
+/// any thread.
 inline void copy_text(std::string_view text, std::span<char> buffer) {
     if (buffer.empty()) return;
     std::size_t size = std::min(text.size(), buffer.size() - 1);

@@ -6,7 +6,7 @@ namespace tavrin {
 
 /// Sets the floating-point mode that the engine is written for, and gives the host its own back:
 /// round to nearest, no traps, and denormals flushed, since every decaying tail ends in them and
-/// they are slow.
+/// they are slow. On any thread, whose own mode it sets.
 class DenormalGuard {
 public:
     DenormalGuard() {

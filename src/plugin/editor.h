@@ -3,6 +3,7 @@
 #include "plugin/editor_size.h"
 #include "plugin/editor_state.h"
 #include "plugin/frame_pacer.h"
+#include "plugin/main_thread.h"
 #include "window/child_window.h"
 
 #include <functional>
@@ -11,8 +12,9 @@
 
 namespace tavrin {
 
-/// One instance's editor in a window of the host's, whichever interface the host speaks. For the
-/// host's GUI thread only. Nothing here throws; a failure is logged.
+/// One instance's editor in a window of the host's, whichever interface the host speaks. All of
+/// it is on the host's main thread, where both interfaces put the editor and its timer. Nothing
+/// here throws; a failure is logged.
 class Editor {
 public:
     /// How often the host's timer should call `frame`.
@@ -22,7 +24,7 @@ public:
     /// `set_size` before it answers, later, or never.
     using SizeRequest = std::function<bool(window::PixelSize)>;
 
-    Editor(Shared& shared, TavrinParams& params, BankLoader& bank);
+    Editor(Shared& shared, TavrinParams& params, BankLoader& bank, const MainThread& main_thread);
 
     /// False without a display or OpenGL, or if it is open already.
     bool open(window::NativeHandle parent) noexcept;
@@ -45,6 +47,7 @@ private:
     void resize_by_handle(gui::Size points, const SizeRequest& request_size);
     void stop_frames() noexcept;
 
+    const MainThread& main_thread_;
     EditorState state_;
     EditorSize size_;
     std::unique_ptr<window::ChildWindow> window_;

@@ -6,7 +6,7 @@
 namespace tavrin {
 
 /// The size of the editor's window. It is kept in points, so that a new scale shows the same
-/// layout; hosts give and take it in pixels.
+/// layout; hosts give and take it in pixels. On the host's main thread, as part of the editor.
 class EditorSize {
 public:
     float scale() const { return scale_; }

@@ -13,7 +13,7 @@ class TavrinParams;
 struct Shared;
 
 /// The part of the editor that outlives its window, and its dealings with the host's parameters
-/// and saved state. It needs no screen. For the host's GUI thread only.
+/// and saved state. It needs no screen. On the host's main thread, as all of the editor is.
 ///
 /// `frame` never calls the host, and `report_edits` holds nothing while it does. So from inside a
 /// gesture the host may save or restore its state, run another frame or close the editor.

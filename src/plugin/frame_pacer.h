@@ -10,6 +10,8 @@ namespace tavrin {
 ///
 /// Without a graphics card a frame can take longer than the timer's period. The timer is then
 /// always due, and a host that runs timers first never gets to draw its own windows.
+///
+/// On the host's main thread, as part of the editor.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;

@@ -5,6 +5,8 @@
 
 namespace tavrin {
 
+// On any thread but the host's audio thread, which must not touch a file.
+
 /// Writes a line to standard error, for a failure that no window can show.
 void log_error(std::string_view message) noexcept;
 

@@ -8,6 +8,7 @@
 
 // From what a host sends to what the engine takes. Values run from 0 to 1 and are limited to that.
 // A NaN, a key outside 0..127 and a message that the instrument has no use for give no event.
+// On any thread: they neither wait nor allocate.
 
 namespace tavrin {
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-// How the rows of `PARAMS` appear to a host.
+// How the rows of `PARAMS` appear to a host. On any thread; only `host_name` allocates, and so is
+// not for the host's audio thread.
 
 namespace tavrin {
 

@@ -27,6 +27,8 @@ struct HostState {
 using StreamReader = std::function<std::int64_t(std::span<char>)>;
 using StreamWriter = std::function<std::int64_t(std::span<const char>)>;
 
+// On any thread but the host's audio thread: they allocate.
+
 /// Unknown keys are ignored, so that a project saved by a later version still opens.
 Result<HostState> read_state(const StreamReader& read);
 

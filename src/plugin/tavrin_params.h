@@ -22,9 +22,10 @@ public:
     /// Sends the host one gesture (begin, set, end) with the row's present value.
     using GestureSender = std::function<void(ParamId)>;
 
+    /// On any thread, as the instance is made.
     TavrinParams(Shared& shared, GestureSender send_gesture);
 
-    // For any thread: these neither wait nor allocate.
+    // On any thread: these neither wait nor allocate.
 
     float plain(ParamId row) const { return values_[row].load(); }
     double normalized(ParamId row) const;
@@ -36,7 +37,7 @@ public:
     /// Makes all of `Shared.values` the host's.
     void overwrite_shared() const;
 
-    // For the editor, on the host's GUI thread.
+    // On the host's main thread, for the editor.
 
     /// The row's value in `Shared.values`, if the editor has put it there and not yet reported it.
     std::optional<float> unreported_edit(ParamId row);
@@ -50,7 +51,7 @@ public:
     /// Ignored while a restored text waits to be taken: the editor's choices are older than it.
     void set_ui_state(std::string text);
 
-    // For any thread but the audio thread.
+    // On any thread but the host's audio thread: these wait for a lock, and allocate.
 
     std::string ui_state() const;
     HostState save() const;

@@ -3,6 +3,7 @@
 #include "dsp/banks/bank_loader.h"
 #include "dsp/engine/renderer.h"
 #include "plugin/editor.h"
+#include "plugin/main_thread.h"
 #include "plugin/tavrin_params.h"
 #include "shared/shared.h"
 
@@ -16,13 +17,17 @@ namespace tavrin {
 /// `AudioBlock`.
 class TavrinPlugin {
 public:
+    /// On any thread, which it takes for the host's main thread until told otherwise.
     explicit TavrinPlugin(TavrinParams::GestureSender send_gesture);
+
+    // On any thread.
 
     Shared& shared() { return shared_; }
     TavrinParams& params() { return params_; }
     Editor& editor() { return editor_; }
+    MainThread& main_thread() { return main_thread_; }
 
-    // Not for the audio thread. These throw nothing; a failure is logged, and gives false.
+    // On the host's main thread. These throw nothing; a failure is logged, and gives false.
 
     /// Activation: a new engine replaces the last. Refuses a rate that no audio has.
     bool initialize(double sample_rate) noexcept;
@@ -31,6 +36,8 @@ public:
 
     /// Activates anew if it has been active before. A malformed state changes nothing.
     bool load_state(const StreamReader& read) noexcept;
+
+    // On any thread: CLAP resets on the audio thread, VST3 on either.
 
     /// Releases every note. Never waits.
     void reset() noexcept;
@@ -44,10 +51,11 @@ private:
     void postpone(const Event& event);
     void play_postponed();
 
+    MainThread main_thread_;
     Shared shared_;
     TavrinParams params_;
     BankLoader bank_loader_{shared_.banks};
-    Editor editor_{shared_, params_, bank_loader_};
+    Editor editor_{shared_, params_, bank_loader_, main_thread_};
 
     /// Guards the engine and its rate. The audio thread only ever tries it.
     std::mutex engine_mutex_;

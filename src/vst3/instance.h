@@ -22,7 +22,11 @@ struct Instance final : Object {
 
 /// Shared by the component and the controller. A host may call it through both, or twice.
 inline constexpr v3_plugin_base PLUGIN_BASE{
-    .initialize = always<V3_OK>,
+    // The first call that a host must make on its main thread.
+    .initialize = [](void* self, v3_funknown**) -> v3_result {
+        Instance::of(self).plugin.main_thread().take();
+        return V3_OK;
+    },
     .terminate = [](void* self) -> v3_result {
         Instance::of(self).handler.reset();
         return V3_OK;

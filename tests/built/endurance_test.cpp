@@ -3,7 +3,6 @@
 #include "built/user_files.h"
 #include "presets/factory/factory_presets.h"
 
-#include <atomic>
 #include <thread>
 
 namespace tavrin::test {
@@ -92,19 +91,19 @@ class Restoring : public EitherInterface {};
 THROUGH_EITHER_INTERFACE(Restoring);
 
 TEST_P(Restoring, WhileTheAudioThreadPlaysLosesNoChangeAndStrandsNoNote) {
-    std::atomic<bool> restoring = true;
-    std::thread main_thread([&] {
-        for (int count = 0; count < 20; ++count) plugin->load_values({{param::reverb_on, 0}});
-        restoring = false;
+    std::jthread audio_thread([&](const std::stop_token& stop) {
+        for (int block = 0; !stop.stop_requested(); ++block) {
+            const double value = block % 2;
+            const Stereo audio = plugin->render(
+                64, {{0, change(param::cutoff, value)}, {0, NoteOff{60}}, {9, NoteOn{60}}});
+            EXPECT_LE(audio.peak(), 1);
+            EXPECT_EQ(plugin->value(plugin->id_of(param::cutoff)), value);
+        }
     });
-    for (int block = 0; restoring; ++block) {
-        const double value = block % 2;
-        const Stereo audio = plugin->render(
-            64, {{0, change(param::cutoff, value)}, {0, NoteOff{60}}, {9, NoteOn{60}}});
-        EXPECT_LE(audio.peak(), 1);
-        EXPECT_EQ(plugin->value(plugin->id_of(param::cutoff)), value);
-    }
-    main_thread.join();
+    // On the thread that made the instance, which is the main thread to it.
+    for (int count = 0; count < 20; ++count) plugin->load_values({{param::reverb_on, 0}});
+    audio_thread.request_stop();
+    audio_thread.join();
     EXPECT_EQ(plugin->render(RATE, {{0, NoteOff{60}}}).peak(RATE / 2), 0);
 }
 

@@ -67,12 +67,12 @@ TEST_P(AudioThread, NeverAllocatesFreesWaitsOrTouchesAFile) {
 }
 
 TEST_P(AudioThread, DoesNotWaitForARestore) {
-    std::atomic<bool> restoring = true;
-    const std::jthread main_thread([&] {
-        for (int count = 0; count < 50; ++count) plugin->load_values({});
-        restoring = false;
+    const std::jthread audio_thread([&](const std::stop_token& stop) {
+        while (!stop.stop_requested())
+            ASSERT_EQ(offence_in({64, {{0, NoteOn{60}}, {9, NoteOff{60}}}}), "");
     });
-    while (restoring) ASSERT_EQ(offence_in({64, {{0, NoteOn{60}}, {9, NoteOff{60}}}}), "");
+    // On the thread that made the instance, which is the main thread to it.
+    for (int count = 0; count < 50; ++count) plugin->load_values({});
 }
 
 TEST(AudioThreadWithAnEditor, DoesNotFreeWhatIsReplacedWhileItPlays) {
