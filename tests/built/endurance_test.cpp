@@ -26,6 +26,15 @@ bool falls_silent(Plugin& plugin, std::size_t rate, std::span<const Message> las
     return false;
 }
 
+/// Puts every parameter back without a new engine, and plays a note that must be heard. The master
+/// stage makes silence of a NaN, and the tails would carry one on for ever.
+bool still_sounds(Plugin& plugin, std::size_t rate) {
+    for (const Parameter& parameter : plugin.parameters())
+        plugin.set_value(parameter.id, parameter.default_normalized);
+    plugin.render(rate / 10, {}, 8192); // a note in the same block would start on the old patch
+    return plugin.render(rate, {{0, NoteOn{60}}, {rate / 2, NoteOff{60}}}, 8192).peak() > 0.01F;
+}
+
 class AtAnyRate : public testing::TestWithParam<std::size_t> {};
 INSTANTIATE_TEST_SUITE_P(, AtAnyRate,
                          testing::Values(1000, 8000, 22050, 44100, 96000, 192000, 768000),
@@ -49,6 +58,7 @@ TEST_P(AtAnyRate, RandomPlayingStaysWithinFullScaleAndEndsInSilence) {
             loudest = std::max(loudest, peak);
         }
         ASSERT_TRUE(falls_silent(*plugin, rate, performance.let_go())) << "round " << round;
+        ASSERT_TRUE(still_sounds(*plugin, rate)) << "round " << round;
     }
     EXPECT_GT(loudest, 0.01F);
 }

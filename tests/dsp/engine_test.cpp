@@ -55,6 +55,8 @@ TEST(Engine, RendersTheSameSamplesOnEveryProcessor) {
             << seed;
 }
 
+// The master stage makes silence of a NaN, and the reverb carries one on for ever: so the root,
+// whose offset is 0 in every scale, is heard only if nothing has gone wrong.
 TEST(Engine, NoScaleMakesTheOutputNonFinite) {
     for (const char* degrees :
          {"3.0e38\n-3.0e38", "-3.0e38\n3.0e38", "1e-300\n1e300", "0.0\n9600.0"}) {
@@ -73,7 +75,8 @@ TEST(Engine, NoScaleMakesTheOutputNonFinite) {
             rig.shared.set_scala(
                 std::make_shared<Scale>(*parse_scl(std::string("wild\n2\n") + degrees)));
             for (const int key : {0, 59, 60, 61, 62, 127}) rig.press(static_cast<Note>(key));
-            EXPECT_LE(peak(rig.render(0.1).left), 1) << degrees;
+            const double loudest = peak(rig.render(0.1).left);
+            EXPECT_TRUE(loudest > 0.01 && loudest <= 1) << degrees << " peaks at " << loudest;
         }
     }
 }

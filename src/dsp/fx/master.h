@@ -7,7 +7,7 @@
 
 namespace tavrin {
 
-/// The volume, and a soft clip that keeps the output within ±1.
+/// The volume, and a soft clip that keeps the output within ±1. A NaN comes out as silence.
 class Master {
 public:
     void process(Chunk& chunk, const ParamValues& p);
