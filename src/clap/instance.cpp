@@ -90,7 +90,7 @@ void reset(const clap_plugin* record) {
 }
 
 bool start_processing(const clap_plugin* record) {
-    reset(record);
+    Instance::of(record).plugin.release_notes();
     return true;
 }
 

@@ -37,6 +37,10 @@ void AudioBlock::play(std::size_t frame, const std::optional<Event>& event) noex
     }
 }
 
+void AudioBlock::clear() noexcept {
+    if (has_engine()) plugin_.engine_->clear();
+}
+
 bool AudioBlock::keeps_alive() const {
     return !lock_ || has_engine();
 }

@@ -62,8 +62,15 @@ bool TavrinPlugin::load_state(const StreamReader& read) noexcept {
     });
 }
 
-void TavrinPlugin::reset() noexcept {
+void TavrinPlugin::release_notes() noexcept {
     AudioBlock(*this, {}, 0).play(0, Event::all_notes_off());
+}
+
+// A block that finds a restore at work needs nothing cleared: the restore builds a new engine.
+void TavrinPlugin::reset() noexcept {
+    AudioBlock block(*this, {}, 0);
+    block.play(0, Event::all_notes_off());
+    block.clear();
 }
 
 void TavrinPlugin::start_engine(float sample_rate) {

@@ -39,7 +39,11 @@ public:
 
     // On any thread: CLAP resets on the audio thread, VST3 on either.
 
-    /// Releases every note. Never waits.
+    /// Releases every note and lets the tails ring, as when processing starts. Never waits.
+    void release_notes() noexcept;
+
+    /// The host's reset: silences every voice and every tail at once, and forgets the keys.
+    /// Never waits or allocates.
     void reset() noexcept;
 
 private:

@@ -37,7 +37,8 @@ v3_result setup_processing(void* self, v3_process_setup* setup) {
 }
 
 v3_result set_processing(void* self, v3_bool on) {
-    if (on) Instance::of(self).plugin.reset();
+    // Not the host's reset: that is an activation, which builds a new engine.
+    if (on) Instance::of(self).plugin.release_notes();
     return V3_OK;
 }
 

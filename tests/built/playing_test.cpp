@@ -1,4 +1,6 @@
 #include "built/either_interface.h"
+#include "built/user_files.h"
+#include "support/eventually.h"
 #include "support/measure.h"
 
 #include <cmath>
@@ -129,6 +131,41 @@ TEST_P(Playing, TheHostsTempoRulesUnlessItIsNoTempo) {
     EXPECT_EQ(arpeggio(200, 120), at_200);
     for (const double nonsense : {0.0, -120.0, std::nan(""), HUGE_VAL, 1e300})
         EXPECT_EQ(arpeggio(nonsense, 200), at_200) << nonsense;
+}
+
+// Only CLAP has a reset of its own. A VST3 host resets by activating anew, which builds a new
+// engine; its restart of processing, like the start under CLAP, only releases the notes.
+TEST(ClapReset, SilencesEachInstrumentInTheMiddleOfItsTailsAndTheNextNoteSounds) {
+    constexpr std::size_t RATE = 48000;
+    constexpr std::size_t BLOCK = 256;
+    constexpr float TAIL = 1e-4F;    // -80 dB
+    constexpr float SILENCE = 1e-6F; // -120 dB
+    const Sandbox sandbox;
+    const std::unique_ptr<Plugin> plugin = Plugin::load(TAVRIN_CLAP_PATH);
+    plugin->activate(RATE, BLOCK);
+    const auto play_into_the_tails = [&] {
+        plugin->render(RATE / 2, {{0, NoteOn{60}}, {RATE / 10, NoteOff{60}}});
+        return plugin->render(BLOCK).peak();
+    };
+
+    for (const EngineKind engine :
+         {EngineKind::Synth, EngineKind::ModeledPiano, EngineKind::Sampler}) {
+        plugin->load_values({{param::engine, engine},
+                             {param::delay_on, 1},
+                             {param::delay_fb, 0.8},
+                             {param::delay_mix, 0.5},
+                             {param::reverb_size, 0.9},
+                             {param::reverb_mix, 0.5}},
+                            write_user_files(sandbox).to_json());
+        ASSERT_TRUE(eventually([&] { return play_into_the_tails() > TAIL; })) << "no tail";
+        plugin->reset();
+        EXPECT_LT(plugin->render(2 * BLOCK).peak(), SILENCE) << "after a reset";
+        EXPECT_GT(plugin->render(RATE / 10, {{0, NoteOn{64}}}).peak(), 0.01F) << "a new note";
+
+        play_into_the_tails();
+        plugin->render(BLOCK, {{0, Midi::controller(123, 0)}});
+        EXPECT_GT(plugin->render(BLOCK).peak(), TAIL) << "all notes off";
+    }
 }
 
 } // namespace

@@ -81,6 +81,30 @@ TEST(Engine, NoScaleMakesTheOutputNonFinite) {
     }
 }
 
+TEST(Engine, AClearSilencesEveryInstrumentAndEffectAtOnce) {
+    for (const EngineKind kind :
+         {EngineKind::Synth, EngineKind::ModeledPiano, EngineKind::Sampler}) {
+        // Everything that remembers sound: a ringing comb, every effect, a latched arpeggio.
+        EngineRig rig({{engine, kind},   {volume, 0},     {filt_type, FilterType::CombPlus},
+                       {reso, 0.9},      {a_release, 2},  {arp_on, 1},
+                       {arp_latch, 1},   {dist_on, 1},    {chorus_on, 1},
+                       {phaser_on, 1},   {flanger_on, 1}, {crush_on, 1},
+                       {delay_on, 1},    {delay_fb, 0.9}, {reverb_on, 1},
+                       {reverb_size, 1}, {eq_on, 1},      {eq_low, 15},
+                       {comp_on, 1},     {ott_on, 1}});
+        rig.shared.banks.send(noise_bank());
+        rig.pedal(true);
+        for (const int key : {48, 60, 67}) rig.press(static_cast<Note>(key));
+        ASSERT_GT(peak(rig.render(0.5).left), 0.01) << static_cast<int>(kind);
+
+        rig.clear();
+        const Stereo after = rig.render_frames(512);
+        EXPECT_LT(std::max(peak(after.left), peak(after.right)), 1e-6) << static_cast<int>(kind);
+        rig.press(72);
+        EXPECT_GT(peak(rig.render(0.2).left), 0.01) << static_cast<int>(kind);
+    }
+}
+
 TEST(Engine, PlaysQueuedEventsAndShowsWhatItPlayed) {
     BareSynth synth({{tuning, TuningSystem::BayatiQuarter}});
     synth.shared.scope.clear();

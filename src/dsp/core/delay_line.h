@@ -59,6 +59,7 @@ public:
             join_ends(pos, pos + static_cast<int>(Vectors * LANES));
     }
 
+    /// Silence, as when it was made. It allocates nothing.
     void clear() { std::fill(buf_.begin(), buf_.end(), 0.0F); }
 
 private:

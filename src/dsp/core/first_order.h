@@ -35,6 +35,11 @@ public:
         return out;
     }
 
+    /// Forgets the signal and keeps the coefficient.
+    void clear() {
+        state_ = 0;
+    }
+
     float state() const {
         return state_;
     }

@@ -22,6 +22,7 @@ public:
 
     void catch_up() noexcept override;
     void handle_event(const Event& event) noexcept override;
+    void clear() noexcept override;
     void process(std::span<float> left, std::span<float> right) noexcept override;
 
 private:

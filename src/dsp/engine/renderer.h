@@ -22,6 +22,11 @@ public:
 
     virtual void handle_event(const Event& event) noexcept = 0;
 
+    /// Silences everything at once: every voice of the three instruments, the arpeggiator and
+    /// every effect's tail, on or off. The settings, the tuning, the sample bank and the volume's
+    /// fade stay, so the next note sounds as usual.
+    virtual void clear() noexcept = 0;
+
     /// Applies the queued events, overwrites both channels (of equal length), and publishes what
     /// the editor displays.
     virtual void process(std::span<float> left, std::span<float> right) noexcept = 0;

@@ -33,4 +33,10 @@ void Chorus::process(Chunk& chunk, const ParamValues& p) {
     });
 }
 
+void Chorus::clear() {
+    left_.clear();
+    right_.clear();
+    phase_ = {};
+}
+
 } // namespace tavrin

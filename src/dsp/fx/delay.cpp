@@ -56,4 +56,11 @@ void Delay::process(Chunk& chunk, const ParamValues& p, float tempo) {
     });
 }
 
+void Delay::clear() {
+    left_.clear();
+    right_.clear();
+    tone_left_.clear();
+    tone_right_.clear();
+}
+
 } // namespace tavrin

@@ -16,6 +16,10 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p, float tempo);
 
+    /// Forgets the echoes. The time stays where it has glided to, so that the next ones do not
+    /// bend. Allocates nothing.
+    void clear();
+
 private:
     float sample_rate_;
     DelayLine left_, right_;

@@ -10,8 +10,8 @@
 namespace tavrin {
 namespace {
 
-/// Clipping makes an ordinary number of a NaN, so the output would never show one. The checked
-/// builds look at what enters each stage.
+/// The master stage makes silence of a NaN, so the output would never show one. The checked builds
+/// look at what enters each stage.
 [[maybe_unused]] bool is_finite(const Chunk& chunk) {
     const auto finite = [](float sample) { return std::isfinite(sample); };
     return std::ranges::all_of(chunk.left, finite) && std::ranges::all_of(chunk.right, finite);
@@ -20,9 +20,9 @@ namespace {
 } // namespace
 
 EffectChain::EffectChain(float sample_rate)
-    : drive_(sample_rate), chorus_(sample_rate), phaser_(sample_rate), flanger_(sample_rate),
-      delay_(sample_rate), reverb_(sample_rate), eq_(sample_rate), comp_(sample_rate),
-      ott_(sample_rate) {}
+    : sample_rate_(sample_rate), drive_(sample_rate), chorus_(sample_rate), phaser_(sample_rate),
+      flanger_(sample_rate), delay_(sample_rate), reverb_(sample_rate), eq_(sample_rate),
+      comp_(sample_rate), ott_(sample_rate) {}
 
 void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
     const auto slots_changed = [&](auto... rows) { return slots_.changed(p[rows]...); };
@@ -34,6 +34,21 @@ void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
 
     comp_gain_db_ = p.is_on(param::comp_on) ? comp_.gain_db() : 0;
     ott_gain_db_ = p.is_on(param::ott_on) ? ott_.band_gain() : decltype(ott_gain_db_){};
+}
+
+// The units that keep a long history clear it in place. The others are small enough to be built
+// anew, which allocates nothing either.
+void EffectChain::clear() {
+    drive_ = Drive(sample_rate_);
+    chorus_.clear();
+    phaser_ = Phaser(sample_rate_);
+    flanger_.clear();
+    crusher_ = Crusher();
+    delay_.clear();
+    reverb_.clear();
+    eq_ = Eq3(sample_rate_);
+    comp_ = Comp(sample_rate_);
+    ott_ = Ott(sample_rate_);
 }
 
 void EffectChain::apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo) {

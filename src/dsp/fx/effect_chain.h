@@ -23,6 +23,10 @@ public:
     /// `tempo` is in beats a minute, and positive.
     void process(Chunk& chunk, const ParamValues& p, float tempo);
 
+    /// Silences every effect, on or off, as if just built. The volume does not fade in again.
+    /// Allocates nothing.
+    void clear();
+
     /// For the meters, as of the last chunk; 0 while the effect is off.
     float comp_gain_db() const { return comp_gain_db_; }
     std::array<float, OTT_BAND_COUNT> ott_gain_db() const { return ott_gain_db_; }
@@ -30,6 +34,7 @@ public:
 private:
     void apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo);
 
+    float sample_rate_;
     Drive drive_;
     Chorus chorus_;
     Phaser phaser_;

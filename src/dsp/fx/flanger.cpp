@@ -36,4 +36,10 @@ void Flanger::process(Chunk& chunk, const ParamValues& p) {
     });
 }
 
+void Flanger::clear() {
+    left_.clear();
+    right_.clear();
+    phase_ = {};
+}
+
 } // namespace tavrin

@@ -14,6 +14,9 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// Forgets the sound, as if just made. Allocates nothing.
+    void clear();
+
 private:
     float sample_rate_;
     DelayLine left_, right_;

@@ -144,4 +144,12 @@ void FdnReverb::process(Chunk& chunk, const ParamValues& p) {
     });
 }
 
+void FdnReverb::clear() {
+    predelay_.clear();
+    for (DelayLine& line : allpass_) line.clear();
+    for (DelayLine& line : lines_) line.clear();
+    mod_phase_ = {};
+    damp_state_ = 0;
+}
+
 } // namespace tavrin

@@ -21,6 +21,9 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// Forgets the tail, as if just made. Allocates nothing.
+    void clear();
+
 private:
     /// For each line of the network, a vector of frames.
     using Taps = std::array<Floats, LINE_COUNT>;

@@ -81,6 +81,14 @@ void ModeledPiano::release_all(const PianoParams& params) {
     }
 }
 
+// A voice's strings are silenced when it next starts, as after it has faded out.
+void ModeledPiano::clear() {
+    unpack();
+    for (PVoice& voice : voices_) voice.active = voice.held = voice.sustained = false;
+    board_ = Soundboard(sample_rate_);
+    sustain_ = sounding_ = false;
+}
+
 std::size_t ModeledPiano::active_voices() const {
     return sounding_ ? std::ranges::count_if(voices_, &PVoice::active) : 0;
 }

@@ -33,6 +33,9 @@ public:
     /// Lifts the pedal and every key, and stops even the strings that have no damper.
     void release_all(const PianoParams& params);
 
+    /// Stops every voice at once, lifts the pedal and stills the soundboard.
+    void clear();
+
     /// Adds to the chunk.
     void render(Chunk& chunk, const PianoParams& params);
 

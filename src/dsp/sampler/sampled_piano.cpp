@@ -56,6 +56,13 @@ void SampledPiano::set_bank(std::shared_ptr<const SampleBank> bank) {
     bank_ = std::move(bank);
 }
 
+void SampledPiano::clear() {
+    for (SamplerVoice& voice : voices()) voice.active = false;
+    sustain_ = false;
+    tone_left_.clear();
+    tone_right_.clear();
+}
+
 void SampledPiano::note_on(Note note, const SamplerParams& params, float velocity, float tune) {
     if (!bank_) return;
     for (SamplerVoice& voice : voices()) {

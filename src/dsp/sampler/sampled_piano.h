@@ -29,6 +29,9 @@ public:
     /// Lifts the pedal and fades out every voice, undamped or not, without release samples.
     void release_all(const SamplerParams& params);
 
+    /// Stops every voice at once, lifts the pedal and stills the tone filter. Keeps the bank.
+    void clear();
+
     /// Adds to the chunk.
     void render(Chunk& chunk, const SamplerParams& params);
 

@@ -23,6 +23,10 @@ public:
     void set_sustain(bool down);
     void release_all();
 
+    /// Stops every voice at once and lifts the pedal. A voice forgets its filters and envelopes
+    /// here, and its phases when it next starts, as after it has faded out.
+    void clear();
+
     /// In Mono and Legato the voice falls back to an earlier key that is still down. These two
     /// strike keys from that list.
     void forget_key(Note note) { mono_stack_.remove(note); }

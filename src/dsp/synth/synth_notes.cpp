@@ -84,6 +84,17 @@ void Synth::start_voice(std::size_t index, Note note, float velocity) {
         if (p_.is_on(LFO_ROWS[k].retrig)) voice.lfos[k].retrigger();
 }
 
+void Synth::clear() {
+    for (std::size_t index = 0; index < VOICE_COUNT; ++index) {
+        Voice& voice = voices_[index];
+        voice.active = voice.gate = voice.sustained = false;
+        group_of(index).clear(index % LANES);
+    }
+    mono_stack_.clear();
+    last_pitch_.reset();
+    sustain_ = false;
+}
+
 /// Moves the voice to a key that is down, without restarting anything.
 void Synth::retarget(Voice& voice, Note note) const {
     voice.note = note;
