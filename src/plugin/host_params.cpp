@@ -107,8 +107,10 @@ float from_host_norm(ParamId row, double norm) {
     const ParamInfo& info = PARAMS[row];
     norm = std::clamp(norm, 0.0, 1.0);
     const double position = info.kind == ParamKind::Log ? std::pow(norm, LOG_ROW_EXPONENT) : norm;
-    return info.limit(static_cast<float>(
-        std::lerp(static_cast<double>(info.min), static_cast<double>(info.max), position)));
+    // Not std::lerp, which reads a typed "0.0 dB" back as -2.7e-15, and so shows "-0.0 dB".
+    const auto min = static_cast<double>(info.min);
+    const auto max = static_cast<double>(info.max);
+    return info.limit(static_cast<float>(min + (max - min) * position));
 }
 
 } // namespace tavrin

@@ -1,4 +1,5 @@
 #include "built/either_interface.h"
+#include "params/table.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +98,24 @@ TEST_P(Parameters, ShowAndReadTheirOwnTexts) {
             ASSERT_TRUE(read) << parameter.name << ": " << text;
             EXPECT_EQ(plugin->to_text(parameter.id, *read), text) << parameter.name;
         }
+    }
+}
+
+TEST_P(Parameters, ReadZeroBackAsItsOwnText) {
+    const std::uint32_t volume = plugin->id_of(param::volume);
+    for (const char* typed : {"0.0 dB", "0 dB", "0"}) {
+        const std::optional<double> read = plugin->from_text(volume, typed);
+        ASSERT_TRUE(read) << typed;
+        EXPECT_EQ(plugin->to_text(volume, *read), "0.0 dB") << typed;
+    }
+
+    for (const ParamInfo& info : PARAMS) {
+        if (info.min > 0 || info.max < 0) continue;
+        const std::string zero = info.format(0);
+        const std::uint32_t id = plugin->id_of(info.row);
+        const std::optional<double> read = plugin->from_text(id, zero);
+        ASSERT_TRUE(read) << info.id << ": " << zero;
+        EXPECT_EQ(plugin->to_text(id, *read), zero) << info.id;
     }
 }
 
