@@ -6,7 +6,10 @@
 
 #include <map>
 
-// The expected draws were worked out by a separate program.
+// The expected draws come from randomize_draws.py beside this file, which works them out from the
+// rules alone and shares no code with the plug-in:
+//
+//     python3 tests/presets/randomize_draws.py 123456919 123456793
 
 namespace tavrin {
 namespace {
