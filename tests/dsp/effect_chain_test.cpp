@@ -35,6 +35,23 @@ TEST(Master, SetsTheVolumeAndThenClipsSoftly) {
     }
 }
 
+// Straight into the master stage: the checked builds stop at a NaN before the effects.
+TEST(Master, MakesSilenceOfANanAndLeavesTheRest) {
+    const ParamValues unity = EffectsRig().p;
+    Master master;
+    Chunk chunk;
+    for (int fading_in = 0; fading_in < 1000; ++fading_in) master.process(chunk, unity);
+
+    const auto is_nan = [](std::size_t frame) { return frame % 3 == 1; };
+    for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame)
+        chunk.left[frame] = chunk.right[frame] = is_nan(frame) ? NAN : 0.5F;
+    master.process(chunk, unity);
+    for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame) {
+        EXPECT_NEAR(chunk.left[frame], is_nan(frame) ? 0 : 0.5, 1e-4) << frame;
+        EXPECT_NEAR(chunk.right[frame], is_nan(frame) ? 0 : 0.5, 1e-4) << frame;
+    }
+}
+
 TEST(EffectChain, FollowsTheSlotsUnlessTheyNameAnEffectTwice) {
     // Two bits make 0.2 nothing; with 6 dB of makeup first, it is rounded to 0.5.
     EffectsRig rig(
@@ -95,10 +112,12 @@ TEST(EffectChain, SurvivesSettingsThatJumpBetweenTheirExtremes) {
             ASSERT_LE(peak(rig.process(noise(random, 1 + random() % 60, 20)).left), 1);
         }
 
-        // The clip would hide a state that is no longer finite, but no volume could mute it.
+        // A state that is no longer finite would silence the master stage for good.
+        for (std::size_t row = fx_slot1; row <= reverb_mix; ++row)
+            rig.p[row] = PARAMS[row].default_value;
         for (const ParamId on : FX_ON_ROWS) rig.p[on] = 1;
-        rig.set({{volume, -60}});
-        EXPECT_NEAR(rig.process(std::vector<float>(20000)).left.back(), 0, 1e-6) << rate;
+        rig.process(std::vector<float>(20000));
+        EXPECT_GT(peak(rig.process(rig.sine(440, 0.5, 0.1)).left), 0.01) << rate;
     }
 }
 
