@@ -44,7 +44,9 @@ TEST_P(AtAnyRate, RandomPlayingStaysWithinFullScaleAndEndsInSilence) {
     const Sandbox sandbox;
     const std::size_t rate = GetParam();
     const std::unique_ptr<Plugin> plugin = Plugin::load(TAVRIN_CLAP_PATH);
-    plugin->load_values({{param::engine, 2}}, write_user_files(sandbox).to_json());
+    UiState files = write_user_files(sandbox);
+    files.scala = sandbox.write("wide.scl", "Wide\n2\n0.0\n9600.0\n"); // to the ends of the range
+    plugin->load_values({{param::engine, 2}}, files.to_json());
     plugin->activate(static_cast<double>(rate), RandomPerformance::MAX_FRAMES);
 
     float loudest = 0;
