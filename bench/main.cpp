@@ -2,6 +2,7 @@
 
 #include "cost.h"
 #include "editor_frame.h"
+#include "editor_load.h"
 #include "host/library.h"
 #include "meters.h"
 #include "scenes.h"
@@ -99,6 +100,18 @@ void print_bank_load(const test::Sandbox& sandbox) {
                load.bank_megabytes, load.peak_megabytes);
 }
 
+void print_editor_load(std::string_view name, const Path& build) {
+    const EditorLoad load = measure_editor_load(build);
+    fmt::print("| {} | {:.2f} | {:.2f} | {:.0f} |\n", name, load.idle_cores, load.chord_cores,
+               load.frames_a_second);
+}
+
+void print_editor_loads(const std::optional<Path>& other) {
+    print_heading("open editor | idle, cores | holding a chord, cores | frames a second");
+    print_editor_load("this", BUILD);
+    if (other) print_editor_load("other", *other);
+}
+
 void run(const std::optional<Path>& other) {
     const test::Sandbox sandbox;
     fmt::print("{}; {:.0f} Hz, blocks of {} frames, best of {} runs.\n", processor_name(), RATE,
@@ -115,6 +128,7 @@ void run(const std::optional<Path>& other) {
     if (other) print_differences(scenes, *other);
     print_bank_load(sandbox);
     fmt::print("\nOne frame of the editor: {:.2f} ms.\n", editor_frame_milliseconds());
+    print_editor_loads(other);
 }
 
 } // namespace

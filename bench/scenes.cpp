@@ -25,12 +25,6 @@ constexpr Settings HEAVIEST{
     {param::drive, 0.4}, {param::oversample, "Always"}};
 // clang-format on
 
-ParamValues preset(std::string_view name) {
-    for (const Preset& candidate : factory_presets())
-        if (candidate.name == name) return candidate.values;
-    throw std::invalid_argument(fmt::format("no preset is called {}", name));
-}
-
 ParamValues with_all_effects(ParamValues values) {
     for (const ParamId row : FX_ON_ROWS) values[row] = 1;
     return values;
@@ -48,7 +42,7 @@ Scene held(std::string_view name, const ParamValues& values, int keys) {
 /// Strings die away, so the keys are struck again in turn.
 Scene modeled_grand(int keys) {
     constexpr std::size_t ROUND_FRAMES = 2 * static_cast<std::size_t>(RATE);
-    Scene scene = held("Modeled Grand", preset("Modeled Grand"), keys);
+    Scene scene = held("Modeled Grand", factory_preset("Modeled Grand"), keys);
     scene.lead_in_messages.push_back({0, Midi::pedal(true)});
     for (int i = 0; i * ROUND_FRAMES / keys < SCENE_FRAMES; ++i)
         scene.messages.push_back({i * ROUND_FRAMES / keys, NoteOn{LOWEST_KEY + i % keys}});
@@ -68,7 +62,7 @@ Scene sampler(const test::Sandbox& sandbox, int keys) {
 
 Scene idle() {
     return {.name = "Init, idle for 30 s",
-            .values = preset("Init"),
+            .values = factory_preset("Init"),
             .lead_in_messages = {{0, NoteOn{60}}, {static_cast<std::size_t>(RATE), NoteOff{60}}},
             .lead_in_seconds = 31};
 }
@@ -85,13 +79,13 @@ void await_bank(Plugin& plugin) {
 std::vector<Scene> timed_scenes(const test::Sandbox& sandbox) {
     std::vector<Scene> scenes;
     for (const int keys : {16, 1}) {
-        scenes.push_back(held("Init", preset("Init"), keys));
-        scenes.push_back(held("Trance Supersaw", preset("Trance Supersaw"), keys));
+        scenes.push_back(held("Init", factory_preset("Init"), keys));
+        scenes.push_back(held("Trance Supersaw", factory_preset("Trance Supersaw"), keys));
         scenes.push_back(held("Heaviest", with_all_effects(HEAVIEST.values), keys));
         scenes.push_back(modeled_grand(keys == 1 ? 1 : 32));
         scenes.push_back(sampler(sandbox, keys == 1 ? 1 : 64));
     }
-    scenes.push_back(held("All ten effects", with_all_effects(preset("Init")), 1));
+    scenes.push_back(held("All ten effects", with_all_effects(factory_preset("Init")), 1));
     scenes.push_back(idle());
     return scenes;
 }
@@ -112,6 +106,12 @@ std::vector<Scene> preset_scenes() {
             scenes.push_back({.name = sound.name, .values = sound.values, .messages = phrase});
     }
     return scenes;
+}
+
+ParamValues factory_preset(std::string_view name) {
+    for (const Preset& candidate : factory_presets())
+        if (candidate.name == name) return candidate.values;
+    throw std::invalid_argument(fmt::format("no preset is called {}", name));
 }
 
 std::unique_ptr<Plugin> stage(const Path& build, const Scene& scene) {

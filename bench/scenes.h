@@ -32,6 +32,9 @@ std::vector<Scene> timed_scenes(const test::Sandbox& sandbox);
 /// One phrase on every factory preset that needs no sample set.
 std::vector<Scene> preset_scenes();
 
+/// The values of the factory preset of that name.
+ParamValues factory_preset(std::string_view name);
+
 /// A new instance of a build that has played the scene's lead-in.
 std::unique_ptr<host::Plugin> stage(const Path& build, const Scene& scene);
 
