@@ -7,6 +7,18 @@
 #include <utility>
 
 namespace tavrin::window {
+namespace {
+
+/// Beyond this share of changed tiles, cutting the frame into parts saves too little to pay.
+constexpr std::size_t WHOLE_FROM_PERCENT = 70;
+
+/// In the renderer's own terms: rows from the bottom.
+void scissor(const PixelArea& canvas, const PixelArea& area) {
+    glScissor(area.left, canvas.bottom - area.bottom, area.right - area.left,
+              area.bottom - area.top);
+}
+
+} // namespace
 
 GlRenderer::GlRenderer() : toolkit_(ImGui::CreateContext()) {}
 
@@ -30,12 +42,51 @@ void GlRenderer::load_fonts(ImFontAtlas& fonts) {
     ImFontAtlas* const own_fonts = std::exchange(ImGui::GetIO().Fonts, &fonts);
     ImGui_ImplOpenGL3_CreateFontsTexture();
     ImGui::GetIO().Fonts = own_fonts;
+    redraw_all(); // the new texture may have the old one's name
 }
 
-void GlRenderer::draw(ImDrawData& frame) {
+bool GlRenderer::draw(ImDrawData& frame) {
     ImGui::SetCurrentContext(toolkit_);
+    const PixelArea canvas = canvas_of(frame);
+    if (canvas.empty()) return false;
+    switch (canvas_.fit(canvas)) {
+    case GlCanvas::Fit::Failed:
+        fingerprint_.forget();
+        draw_whole(frame);
+        return true;
+    case GlCanvas::Fit::Replaced: fingerprint_.forget(); break;
+    case GlCanvas::Fit::Kept: break;
+    }
+
+    const TileGrid& changed = fingerprint_.compare(frame);
+    const std::size_t count = changed.marked_count();
+    if (count == 0) return false;
+    canvas_.bind();
+    if (!is_in_pixels(frame) || 100 * count >= WHOLE_FROM_PERCENT * changed.marked.size())
+        draw_whole(frame);
+    else
+        draw_parts(frame, changed, marked_areas(changed));
+    canvas_.show();
+    return true;
+}
+
+void GlRenderer::draw_whole(ImDrawData& frame) {
+    glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     ImGui_ImplOpenGL3_RenderDrawData(&frame);
+}
+
+void GlRenderer::draw_parts(ImDrawData& frame, const TileGrid& changed,
+                            const std::vector<PixelArea>& areas) {
+    const PixelArea canvas = canvas_of(frame);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelArea& area : areas) {
+        scissor(canvas, area);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(&part_.cut(frame, changed, areas));
+    part_.give_back();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 } // namespace tavrin::window

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "window/gl_canvas.h"
+#include "window/partial_frame.h"
+#include "window/tile_fingerprint.h"
+
 #include <memory>
 
 struct ImDrawData;
@@ -11,6 +15,9 @@ namespace tavrin::window {
 /// Draws the toolkit's frames with its OpenGL 3 backend, in the OpenGL context that is current.
 /// The backend keeps its state in a toolkit context; having one of its own here leaves the
 /// editor free to replace its context at any time.
+///
+/// A frame is drawn into a canvas that keeps the picture, and only where its triangles differ from
+/// the last frame's: an editor that shows the same picture again draws nothing at all.
 class GlRenderer {
 public:
     /// Null if the backend cannot work with the current OpenGL context.
@@ -22,12 +29,25 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void load_fonts(ImFontAtlas& fonts);
-    void draw(ImDrawData& frame);
+
+    /// Whether the window's back buffer now holds a new picture to show.
+    bool draw(ImDrawData& frame);
+
+    /// After the window lost its picture, or the context its contents: the next frame is drawn
+    /// whole. Needs no context.
+    void redraw_all() { fingerprint_.forget(); }
 
 private:
     GlRenderer();
 
+    void draw_whole(ImDrawData& frame);
+    void draw_parts(ImDrawData& frame, const TileGrid& changed,
+                    const std::vector<PixelArea>& areas);
+
     ImGuiContext* toolkit_;
+    GlCanvas canvas_;
+    TileFingerprint fingerprint_;
+    PartialFrame part_;
 };
 
 } // namespace tavrin::window

@@ -119,6 +119,21 @@ std::uint32_t VirtualScreen::colour_at(WindowId window, int x, int y) const {
     return pixel & 0xFFFFFF;
 }
 
+std::vector<std::uint32_t> VirtualScreen::picture_of(WindowId window) const {
+    const auto [width, height] = size_of(window);
+    XImage* const image = XGetImage(display_, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+}
+
+void VirtualScreen::clear(WindowId window, bool expose) {
+    XClearArea(display_, window, 0, 0, 0, 0, expose ? True : False);
+}
+
 void VirtualScreen::move_pointer(WindowId window, int x, int y) {
     Window unused = None;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &x, &y, &unused);

@@ -40,6 +40,11 @@ public:
     std::pair<int, int> size_of(WindowId window) const;
     /// As 0xRRGGBB.
     std::uint32_t colour_at(WindowId window, int x, int y) const;
+    /// All of a window's pixels, row by row.
+    std::vector<std::uint32_t> picture_of(WindowId window) const;
+    /// Fills a window with its background, as the server does when it loses its picture. Only
+    /// with `expose` does the window hear of it.
+    void clear(WindowId window, bool expose);
 
     void move_pointer(WindowId window, int x, int y);
     void set_button(unsigned number, bool down);

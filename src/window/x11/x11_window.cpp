@@ -90,8 +90,9 @@ public:
 
     void draw(ImDrawData& frame) override {
         if (const auto current = gl_.enter()) {
-            renderer_->draw(frame);
-            gl_.swap_buffers();
+            if (renderer_->draw(frame)) gl_.swap_buffers();
+        } else {
+            renderer_->redraw_all(); // whatever the context held may be gone
         }
     }
 
@@ -104,6 +105,7 @@ private:
             XNextEvent(display(), &event);
             input_.read(event, scale, now);
             drops_.read(event);
+            if (event.type == Expose) renderer_->redraw_all();
         }
     }
 

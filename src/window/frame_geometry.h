@@ -1,0 +1,79 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <algorithm>
+
+// Where the triangles of a frame land, in the whole pixels that the toolkit's renderer fills.
+
+namespace tavrin::window {
+
+/// Pixels counted from the top left corner of a frame: left <= x < right, top <= y < bottom.
+struct PixelArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+
+    bool empty() const { return right <= left || bottom <= top; }
+    bool meets(const PixelArea& other) const { return !overlap(other).empty(); }
+    PixelArea overlap(const PixelArea& other) const {
+        return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                std::min(bottom, other.bottom)};
+    }
+    bool operator==(const PixelArea&) const = default;
+};
+
+/// All of a frame's pixels.
+PixelArea canvas_of(const ImDrawData& frame);
+
+/// Whether the frame's coordinates are its pixels, as the editor's always are. Only then can a part
+/// of it be drawn alone, with clip rectangles that the renderer turns into exactly those pixels.
+bool is_in_pixels(const ImDrawData& frame);
+
+/// The pixels that a command may change: its clip rectangle, cut to whole pixels the way the
+/// renderer cuts it, which is not always by rounding.
+PixelArea scissor_of(const ImDrawData& frame, const ImDrawCmd& command);
+
+/// A clip rectangle that the renderer turns into exactly this area, in a frame that is in pixels.
+ImVec4 clip_rect_of(const PixelArea& area);
+
+namespace detail {
+
+/// Beyond the rasteriser's snapping of a vertex to its grid, which is far less than a pixel.
+inline constexpr float MARGIN = 1;
+
+/// Farther than any frame reaches, and near enough for a whole number of pixels.
+inline constexpr float FAR = 1e7F;
+
+// For a coordinate no farther than `FAR`. Faster than the library's, which matters in a function
+// that runs for each triangle of each frame.
+inline int floor_of(float coordinate) {
+    const auto whole = static_cast<int>(coordinate);
+    return static_cast<float>(whole) > coordinate ? whole - 1 : whole;
+}
+
+inline int ceiling_of(float coordinate) {
+    const auto whole = static_cast<int>(coordinate);
+    return static_cast<float>(whole) < coordinate ? whole + 1 : whole;
+}
+
+} // namespace detail
+
+/// Pixels that a triangle may touch, within an area, with a margin of a pixel on each side. A
+/// triangle with a corner that is not a number or is far away may touch any of them.
+inline PixelArea bounds_of(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c,
+                           const PixelArea& within) {
+    using namespace detail;
+    const float min_x = std::min({a.pos.x, b.pos.x, c.pos.x});
+    const float max_x = std::max({a.pos.x, b.pos.x, c.pos.x});
+    const float min_y = std::min({a.pos.y, b.pos.y, c.pos.y});
+    const float max_y = std::max({a.pos.y, b.pos.y, c.pos.y});
+    // A NaN passes through a sum, where the comparisons of `min` and `max` would drop it.
+    const float sum = a.pos.x + b.pos.x + c.pos.x + a.pos.y + b.pos.y + c.pos.y;
+    if (!(sum - sum == 0 && min_x >= -FAR && max_x <= FAR && min_y >= -FAR && max_y <= FAR))
+        return within;
+    return {std::clamp(floor_of(min_x - MARGIN), within.left, within.right),
+            std::clamp(floor_of(min_y - MARGIN), within.top, within.bottom),
+            std::clamp(ceiling_of(max_x + MARGIN), within.left, within.right),
+            std::clamp(ceiling_of(max_y + MARGIN), within.top, within.bottom)};
+}
+
+} // namespace tavrin::window

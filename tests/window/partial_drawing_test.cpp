@@ -1,0 +1,160 @@
+#include "support/virtual_screen.h"
+#include "window/child_window.h"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cmath>
+
+namespace tavrin::window {
+namespace {
+
+using test::VirtualScreen;
+
+constexpr PixelSize SIZE{400, 300};
+constexpr int FRAMES = 48;
+
+/// Frames that change a little at a time, as an editor's do: a trace that moves every frame, a
+/// translucent disc that wanders over text and under a clipped bar, a number that changes now and
+/// then, a shape that goes away, and some frames just like the one before. So many vertices come
+/// first that 16-bit indices alone cannot reach the rest.
+void build_frame(int number, float width, float height) {
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    for (int i = 0; i < 17000; ++i) list.AddRectFilled({0, 0}, {1, 1}, IM_COL32_WHITE);
+    list.AddRectFilled({0, 0}, {width, height}, IM_COL32(24, 26, 31, 255));
+    list.AddRectFilled({12, 12}, {388, 120}, IM_COL32(40, 44, 52, 255), 8);
+    list.AddText({20, 20}, IM_COL32(212, 216, 224, 255), "CUTOFF  RESONANCE  DRIVE");
+
+    const int moving = number - number % 3; // so that some frames repeat the one before
+    std::vector<ImVec2> trace;
+    for (int x = 20; x <= 380; x += 4) {
+        const float phase = 0.13F * static_cast<float>(moving) + 0.05F * static_cast<float>(x);
+        trace.push_back({static_cast<float>(x), 80 + 25 * std::sin(phase)});
+    }
+    list.AddPolyline(trace.data(), static_cast<int>(trace.size()), IM_COL32(52, 211, 153, 255), 0,
+                     1.5F);
+
+    const float angle = 0.21F * static_cast<float>(moving);
+    list.AddCircleFilled({200 + 120 * std::cos(angle), 180 + 60 * std::sin(angle)}, 23.7F,
+                         IM_COL32(255, 159, 67, 140));
+    list.AddText({40, 170}, IM_COL32(212, 216, 224, 255), "Trance Supersaw");
+    list.PushClipRect({150.5F, 150.75F}, {330.25F, 230.5F});
+    list.AddRectFilled({100, 190}, {360, 210}, IM_COL32(96, 165, 250, 120), 4);
+    list.PopClipRect();
+
+    const std::string value = std::to_string(1000 + 37 * (number / 7)) + " Hz";
+    list.AddText({300, 260}, IM_COL32(254, 202, 87, 255), value.c_str());
+    if (number < FRAMES / 2)
+        list.AddTriangleFilled({20, 290}, {60, 250}, {90, 295}, IM_COL32(244, 114, 182, 200));
+}
+
+/// A window of its own, drawn by a toolkit context of its own.
+class Painter {
+public:
+    explicit Painter(ChildWindow& window) : window_(window) {
+        ImGui::SetCurrentContext(toolkit_);
+        ImGui::GetIO().IniFilename = nullptr;
+        ImGui::GetIO().BackendFlags = ImGuiBackendFlags_RendererHasVtxOffset;
+        window.load_fonts(*ImGui::GetIO().Fonts);
+    }
+    ~Painter() { ImGui::DestroyContext(toolkit_); }
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Builds a frame and draws it.
+    void draw(int number) {
+        const FrameInput input = settle();
+        ImGui::SetCurrentContext(toolkit_);
+        ImGui::GetIO().DisplaySize = {input.width, input.height};
+        ImGui::NewFrame();
+        build_frame(number, input.width, input.height);
+        ImGui::Render();
+        draw_again();
+    }
+
+    /// The frame last built, once more.
+    void draw_again() {
+        settle();
+        ImGui::SetCurrentContext(toolkit_);
+        window_.draw(*ImGui::GetDrawData());
+        settle();
+    }
+
+private:
+    /// The window reads what the server has told it, and the server has done what it was asked.
+    FrameInput settle() { return window_.take_input(1).value(); }
+
+    ChildWindow& window_;
+    ImGuiContext* toolkit_ = ImGui::CreateContext();
+};
+
+/// Where two pictures differ, for a message.
+std::string difference(const std::vector<std::uint32_t>& got,
+                       const std::vector<std::uint32_t>& wanted) {
+    std::size_t count = 0;
+    std::size_t first = 0;
+    for (std::size_t i = got.size(); i-- > 0;) {
+        if (got[i] != wanted[i]) ++count, first = i;
+    }
+    const auto width = static_cast<std::size_t>(SIZE.width);
+    return std::to_string(count) + " pixels differ, the first at (" +
+           std::to_string(first % width) + ", " + std::to_string(first / width) + ")";
+}
+
+class PartialDrawing : public testing::Test {
+protected:
+    VirtualScreen screen;
+    test::WindowId frame = screen.open_frame(SIZE.width, SIZE.height);
+    std::unique_ptr<ChildWindow> window = open_child_window(frame, SIZE).value();
+    test::WindowId child = screen.child_of(frame);
+    Painter painter{*window};
+};
+
+// The window hears of a lost picture, and draws all of it again: that is the picture to match.
+TEST_F(PartialDrawing, GivesThePictureThatDrawingAllOfEachFrameGives) {
+    for (int number = 0; number < FRAMES; ++number) {
+        painter.draw(number);
+        const std::vector<std::uint32_t> drawn_in_part = screen.picture_of(child);
+        screen.clear(child, true);
+        painter.draw_again();
+        const std::vector<std::uint32_t> drawn_whole = screen.picture_of(child);
+        ASSERT_EQ(drawn_in_part, drawn_whole)
+            << "frame " << number << ": " << difference(drawn_in_part, drawn_whole);
+    }
+}
+
+TEST_F(PartialDrawing, DrawsNothingForTheSamePictureUntilItIsLost) {
+    painter.draw(0);
+    const std::uint32_t background = screen.colour_at(child, 5, 295);
+    ASSERT_NE(background, 0U);
+
+    screen.clear(child, false); // which a window cannot tell from its own picture
+    painter.draw(1);
+    EXPECT_EQ(screen.colour_at(child, 5, 295), 0U) << "the frame is the same, so nothing is shown";
+    painter.draw(3);
+    EXPECT_EQ(screen.colour_at(child, 5, 295), background)
+        << "a new frame shows all of the picture";
+
+    screen.clear(child, true);
+    painter.draw(4);
+    EXPECT_EQ(screen.colour_at(child, 5, 295), background) << "the same frame after an exposure";
+}
+
+TEST_F(PartialDrawing, DrawsAllOfTheFirstFrameAtANewSizeAndAfterNewFonts) {
+    painter.draw(0);
+    window->resize({300, 200});
+    painter.draw(0);
+    const std::vector<std::uint32_t> small = screen.picture_of(child);
+    ASSERT_EQ(small.size(), 300U * 200U);
+    screen.clear(child, true);
+    painter.draw_again();
+    EXPECT_EQ(screen.picture_of(child), small);
+
+    Painter with_new_fonts(*window); // whose texture replaces the other's, with the same name
+    screen.clear(child, false);
+    with_new_fonts.draw(0);
+    EXPECT_EQ(screen.picture_of(child), small);
+}
+
+} // namespace
+} // namespace tavrin::window

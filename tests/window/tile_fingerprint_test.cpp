@@ -1,0 +1,184 @@
+#include "window/tile_fingerprint.h"
+
+#include <gmock/gmock.h>
+
+namespace tavrin::window {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+constexpr int TILE = TileGrid::TILE_PIXELS;
+const ImVec4 EVERYWHERE{0, 0, 10000, 10000};
+
+/// A frame made by hand, of rectangles in one colour each, all in pixels.
+class Frame {
+public:
+    Frame(float width, float height) {
+        data_.Valid = true;
+        data_.DisplaySize = {width, height};
+        data_.FramebufferScale = {1, 1};
+        data_.CmdLists = &list_pointer_;
+        data_.CmdListsCount = 1;
+    }
+    Frame(const Frame&) = delete;
+
+    Frame& rect(ImVec2 min, ImVec2 max, ImU32 colour = 0xFFFFFFFF, ImVec4 clip = EVERYWHERE,
+                ImTextureID texture = nullptr) {
+        if (list_.CmdBuffer.empty() || list_.CmdBuffer.back().ClipRect.x != clip.x ||
+            list_.CmdBuffer.back().ClipRect.z != clip.z ||
+            list_.CmdBuffer.back().TextureId != texture) {
+            ImDrawCmd command;
+            command.ClipRect = clip;
+            command.TextureId = texture;
+            command.IdxOffset = static_cast<unsigned>(list_.IdxBuffer.Size);
+            list_.CmdBuffer.push_back(command);
+        }
+        const auto first = static_cast<ImDrawIdx>(list_.VtxBuffer.Size);
+        for (const ImVec2 corner : {min, ImVec2{max.x, min.y}, max, ImVec2{min.x, max.y}})
+            list_.VtxBuffer.push_back({corner, {0, 0}, colour});
+        for (const int i : {0, 1, 2, 0, 2, 3})
+            list_.IdxBuffer.push_back(static_cast<ImDrawIdx>(first + i));
+        list_.CmdBuffer.back().ElemCount += 6;
+        return *this;
+    }
+
+    const ImDrawData& data() const { return data_; }
+
+private:
+    ImDrawList list_{nullptr};
+    ImDrawList* list_pointer_ = &list_;
+    ImDrawData data_;
+};
+
+/// The marked tiles, as (column, row).
+std::vector<std::pair<int, int>> marked(const TileGrid& grid) {
+    std::vector<std::pair<int, int>> tiles;
+    for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column)
+            if (grid.marked[grid.index(column, row)]) tiles.emplace_back(column, row);
+    return tiles;
+}
+
+std::vector<std::pair<int, int>> tiles_in(int left, int top, int right, int bottom) {
+    std::vector<std::pair<int, int>> tiles;
+    for (int row = top; row < bottom; ++row)
+        for (int column = left; column < right; ++column) tiles.emplace_back(column, row);
+    return tiles;
+}
+
+TEST(TileFingerprint, MarksWhereTheTrianglesOfAPixelChangedAndNowhereElse) {
+    TileFingerprint fingerprint;
+    const auto compare = [&](const Frame& frame) {
+        return marked(fingerprint.compare(frame.data()));
+    };
+    const auto background = [](Frame& frame) -> Frame& {
+        return frame.rect({0, 0}, {200, 100}, 0xFF202020);
+    };
+
+    Frame first(200, 100);
+    background(first).rect({40, 40}, {50, 50});
+    EXPECT_EQ(fingerprint.compare(first.data()).marked_count(), 7U * 4U) << "all, at first";
+    EXPECT_THAT(compare(first), ElementsAre()) << "the same picture";
+
+    Frame moved(200, 100);
+    background(moved).rect({100.5F, 40}, {110, 50});
+    // The square left tile (1, 1), and its new place with a pixel's margin is all in (3, 1).
+    EXPECT_THAT(compare(moved), ElementsAre(std::pair{1, 1}, std::pair{3, 1}));
+
+    Frame recoloured(200, 100);
+    background(recoloured).rect({100.5F, 40}, {110, 50}, 0xFF0000FF);
+    EXPECT_THAT(compare(recoloured), ElementsAre(std::pair{3, 1}));
+
+    Frame clipped(200, 100);
+    background(clipped).rect({100.5F, 40}, {110, 50}, 0xFF0000FF, {0, 0, 105, 100});
+    EXPECT_THAT(compare(clipped), ElementsAre(std::pair{3, 1})) << "a smaller clip rectangle";
+
+    Frame textured(200, 100);
+    background(textured).rect({100.5F, 40}, {110, 50}, 0xFF0000FF, {0, 0, 105, 100},
+                              reinterpret_cast<ImTextureID>(1));
+    EXPECT_THAT(compare(textured), ElementsAre(std::pair{3, 1})) << "another texture";
+
+    Frame reordered(200, 100);
+    reordered.rect({100.5F, 40}, {110, 50}, 0xFF0000FF, {0, 0, 105, 100},
+                   reinterpret_cast<ImTextureID>(1));
+    background(reordered);
+    EXPECT_THAT(compare(reordered), ElementsAre(std::pair{3, 1})) << "drawn under the background";
+
+    Frame larger(232, 100);
+    background(larger);
+    EXPECT_EQ(fingerprint.compare(larger.data()).marked_count(), 8U * 4U) << "all, at a new size";
+
+    fingerprint.forget();
+    EXPECT_EQ(fingerprint.compare(larger.data()).marked_count(), 8U * 4U) << "all, when told";
+}
+
+TEST(TileFingerprint, TakesATriangleWithACornerThatIsNotANumberToTouchItsWholeClip) {
+    TileFingerprint fingerprint;
+    Frame before(128, 64);
+    before.rect({0, 0}, {1, 1}, 0xFFFFFFFF, {33, 0, 128, 40});
+    fingerprint.compare(before.data());
+    Frame after(128, 64);
+    after.rect({0, 0}, {1, std::numeric_limits<float>::quiet_NaN()}, 0xFFFFFFFF, {33, 0, 128, 40});
+    EXPECT_THAT(marked(fingerprint.compare(after.data())),
+                UnorderedElementsAreArray(tiles_in(1, 0, 4, 2)));
+}
+
+TEST(ScissorOf, CutsAClipRectangleToPixelsTheWayTheRendererDoes) {
+    Frame frame(200, 100);
+    struct Case {
+        ImVec4 clip;
+        PixelArea pixels;
+    };
+    // The renderer truncates the corner and the size, each from the bottom left, so that the far
+    // edges can come out a pixel short of the clip rectangle's.
+    for (const auto& [clip, pixels] : std::initializer_list<Case>{
+             {{0, 0, 200, 100}, {0, 0, 200, 100}},
+             {{10.5F, 20.5F, 100.3F, 50.7F}, {10, 21, 99, 51}},
+             {{10, 20, 10, 50}, {}},
+             {{-5.5F, -5.5F, 300, 300}, {-5, -5, 300, 300}},
+         }) {
+        ImDrawCmd command;
+        command.ClipRect = clip;
+        EXPECT_EQ(scissor_of(frame.data(), command), pixels) << clip.x << " " << clip.y;
+        if (!pixels.empty() && pixels.left >= 0 && pixels.top >= 0) {
+            command.ClipRect = clip_rect_of(pixels);
+            EXPECT_EQ(scissor_of(frame.data(), command), pixels) << "back";
+        }
+    }
+}
+
+TEST(MarkedAreas, CoverTheMarkedTilesWithoutOverlapping) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> rows;
+        std::vector<PixelArea> areas;
+    };
+    const int T = TILE;
+    // A canvas of 100 by 70 pixels has 4 by 3 tiles, the last column and row cut short.
+    for (const auto& [name, rows, areas] : std::initializer_list<Case>{
+             {"none", {"....", "....", "...."}, {}},
+             {"one", {"....", ".x..", "...."}, {{T, T, 2 * T, 2 * T}}},
+             {"a block", {".xx.", ".xx.", "...."}, {{T, 0, 3 * T, 2 * T}}},
+             {"cut at the edges", {"...x", "...x", "...x"}, {{3 * T, 0, 100, 70}}},
+             {"an L", {"x...", "xx..", "...."}, {{0, 0, T, T}, {0, T, 2 * T, 2 * T}}},
+             {"two in a row", {"x.xx", "....", "...."}, {{0, 0, T, T}, {2 * T, 0, 100, T}}},
+         }) {
+        TileGrid grid({0, 0, 100, 70});
+        for (int row = 0; row < grid.rows; ++row)
+            for (int column = 0; column < grid.columns; ++column)
+                grid.marked[grid.index(column, row)] = rows[row][column] == 'x' ? 1 : 0;
+        EXPECT_THAT(marked_areas(grid), UnorderedElementsAreArray(areas)) << name;
+    }
+}
+
+TEST(MarkedAreas, GrowsIntoOneWhereThereWouldBeTooMany) {
+    constexpr int RUNS = MOST_AREAS + 1;
+    TileGrid grid({0, 0, 2 * RUNS * TILE, 2 * TILE});
+    for (int column = 0; column < grid.columns; column += 2) grid.marked[grid.index(column, 1)] = 1;
+    EXPECT_THAT(marked_areas(grid),
+                ElementsAre(PixelArea{0, TILE, (2 * RUNS - 1) * TILE, 2 * TILE}));
+}
+
+} // namespace
+} // namespace tavrin::window
