@@ -84,8 +84,9 @@ void GlRenderer::draw_parts(ImDrawData& frame, const TileGrid& changed,
         scissor(canvas, area);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    ImGui_ImplOpenGL3_RenderDrawData(&part_.cut(frame, changed, areas));
-    part_.give_back();
+    // The backend takes a frame that it could change, and changes nothing.
+    ImGui_ImplOpenGL3_RenderDrawData(
+        const_cast<ImDrawData*>(&part_.cut(frame, changed, areas, fingerprint_.blocks())));
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,5 +1,6 @@
 #include "window/tile_fingerprint.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -7,51 +8,109 @@ namespace tavrin::window {
 namespace {
 
 constexpr std::uint64_t SEED = 0x243F6A8885A308D3;
+constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15;
 
 /// A step of a hash in which the order of the words counts. Not for an adversary: frames only
 /// ever differ by chance.
 std::uint64_t mix(std::uint64_t hash, std::uint64_t word) {
-    hash = (hash ^ word) * 0x9E3779B97F4A7C15;
+    hash = (hash ^ word) * MULTIPLIER;
     return hash ^ (hash >> 29);
 }
 
-std::uint64_t mix_bits(std::uint64_t hash, float a, float b) {
-    return mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(a)} << 32 |
-                         std::bit_cast<std::uint32_t>(b));
+std::uint64_t pair(std::uint32_t high, std::uint32_t low) {
+    return std::uint64_t{high} << 32 | low;
 }
 
 std::uint64_t mix_vertex(std::uint64_t hash, const ImDrawVert& vertex) {
-    hash = mix_bits(hash, vertex.pos.x, vertex.pos.y);
-    hash = mix_bits(hash, vertex.uv.x, vertex.uv.y);
+    hash = mix(hash, pair(std::bit_cast<std::uint32_t>(vertex.pos.x),
+                          std::bit_cast<std::uint32_t>(vertex.pos.y)));
+    hash = mix(hash, pair(std::bit_cast<std::uint32_t>(vertex.uv.x),
+                          std::bit_cast<std::uint32_t>(vertex.uv.y)));
     return mix(hash, vertex.col);
 }
 
 std::uint64_t mix_area(std::uint64_t hash, const PixelArea& area) {
-    hash = mix(hash, std::uint64_t{static_cast<std::uint32_t>(area.left)} << 32 |
-                         static_cast<std::uint32_t>(area.top));
-    return mix(hash, std::uint64_t{static_cast<std::uint32_t>(area.right)} << 32 |
-                         static_cast<std::uint32_t>(area.bottom));
+    hash = mix(hash,
+               pair(static_cast<std::uint32_t>(area.left), static_cast<std::uint32_t>(area.top)));
+    return mix(hash, pair(static_cast<std::uint32_t>(area.right),
+                          static_cast<std::uint32_t>(area.bottom)));
+}
+
+/// Of a run of bytes, in four lanes so that the multiplications need not wait for each other.
+std::uint64_t hash_bytes(std::uint64_t hash, const void* start, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(start);
+    std::uint64_t lanes[4] = {hash, hash + 1, hash + 2, hash + 3};
+    std::size_t at = 0;
+    for (; at + 32 <= size; at += 32) {
+        for (int lane = 0; lane < 4; ++lane) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + at + 8 * lane, 8);
+            lanes[lane] = (lanes[lane] ^ word) * MULTIPLIER;
+        }
+    }
+    std::uint64_t tail = size;
+    for (; at < size; ++at) tail = tail << 8 | bytes[at];
+    hash = mix(mix(mix(mix(mix(hash, lanes[0]), lanes[1]), lanes[2]), lanes[3]), tail);
+    return hash;
+}
+
+/// Of a block's triangles, with their indices counted from the lowest, so that a block keeps its
+/// key when vertices before it come or go.
+std::uint64_t block_key(std::uint64_t state, const ImDrawIdx* indices, unsigned count,
+                        const ImDrawVert* vertices) {
+    const auto [lowest, highest] = std::minmax_element(indices, indices + count);
+    std::uint64_t key = mix(state, count);
+    std::uint64_t word = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        word = word << 16 | static_cast<ImDrawIdx>(indices[i] - *lowest);
+        if (i % 4 == 3) key = mix(key, word);
+    }
+    key = mix(key, word);
+    return hash_bytes(key, vertices + *lowest,
+                      (static_cast<std::size_t>(*highest - *lowest) + 1) * sizeof(ImDrawVert));
 }
 
 } // namespace
+
+void TileFingerprint::forget() {
+    last_.clear();
+    blocks_.clear();
+    shares_.clear();
+}
 
 const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
     const PixelArea canvas = canvas_of(frame);
     if (changed_.canvas != canvas) {
         changed_ = TileGrid(canvas);
-        last_.clear();
+        forget();
+        in_block_.assign(changed_.marked.size(), 0);
+        reached_.assign(changed_.marked.size(), 0);
     }
-    hashes_.assign(changed_.marked.size(), SEED);
+    std::swap(blocks_, earlier_blocks_);
+    std::swap(shares_, earlier_shares_);
+    blocks_.clear();
+    shares_.clear();
 
     bool calls_back = false;
     for (int i = 0; i < frame.CmdListsCount; ++i) {
         const ImDrawList& list = *frame.CmdLists[i];
-        for (const ImDrawCmd& command : list.CmdBuffer)
-            calls_back |=
-                command.UserCallback && command.UserCallback != ImDrawCallback_ResetRenderState;
-        add_commands(frame, list);
+        for (const ImDrawCmd& command : list.CmdBuffer) {
+            if (command.UserCallback) {
+                calls_back |= command.UserCallback != ImDrawCallback_ResetRenderState;
+                continue;
+            }
+            const PixelArea scissor = scissor_of(frame, command).overlap(canvas);
+            std::uint64_t texture = 0;
+            std::memcpy(&texture, &command.TextureId,
+                        std::min(sizeof texture, sizeof command.TextureId));
+            const std::uint64_t state = mix_area(mix(SEED, texture), scissor);
+            for (unsigned first = 0; first < command.ElemCount; first += 3 * BLOCK_TRIANGLES)
+                add_block(list, command, first, state, scissor);
+        }
     }
 
+    hashes_.assign(changed_.marked.size(), SEED);
+    for (const Share& share : shares_) hashes_[share.tile] = mix(hashes_[share.tile], share.hash);
     if (calls_back || last_.size() != hashes_.size()) {
         changed_.mark_all();
     } else {
@@ -62,34 +121,67 @@ const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
     return changed_;
 }
 
-void TileFingerprint::add_commands(const ImDrawData& frame, const ImDrawList& list) {
-    const PixelArea canvas = changed_.canvas;
-    for (const ImDrawCmd& command : list.CmdBuffer) {
-        if (command.UserCallback) continue;
-        const PixelArea scissor = scissor_of(frame, command).overlap(canvas);
-        if (scissor.empty()) continue;
-        std::uint64_t texture = 0;
-        std::memcpy(&texture, &command.TextureId,
-                    std::min(sizeof texture, sizeof command.TextureId));
-        const std::uint64_t state = mix_area(mix(SEED, texture), scissor);
+void TileFingerprint::add_block(const ImDrawList& list, const ImDrawCmd& command,
+                                unsigned first_index, std::uint64_t state,
+                                const PixelArea& scissor) {
+    const unsigned indices = std::min(3 * BLOCK_TRIANGLES, command.ElemCount - first_index) / 3 * 3;
+    const std::size_t place = blocks_.size();
+    const std::uint64_t key =
+        indices == 0 ? state
+                     : block_key(state, list.IdxBuffer.Data + command.IdxOffset + first_index,
+                                 indices, list.VtxBuffer.Data + command.VtxOffset);
+    if (place < earlier_blocks_.size() && earlier_blocks_[place].key == key) {
+        Block block = earlier_blocks_[place];
+        const auto from = earlier_shares_.begin() + block.first;
+        block.first = static_cast<std::uint32_t>(shares_.size());
+        shares_.insert(shares_.end(), from, from + block.count);
+        blocks_.push_back(block);
+        return;
+    }
+    Block block = take_shares_from_triangles(list, command, first_index, indices, state, scissor);
+    block.key = key;
+    blocks_.push_back(block);
+}
 
-        const ImDrawIdx* const indices = list.IdxBuffer.Data + command.IdxOffset;
-        const ImDrawVert* const vertices = list.VtxBuffer.Data + command.VtxOffset;
-        for (unsigned i = 0; i + 2 < command.ElemCount; i += 3) {
-            const ImDrawVert& a = vertices[indices[i]];
-            const ImDrawVert& b = vertices[indices[i + 1]];
-            const ImDrawVert& c = vertices[indices[i + 2]];
-            const PixelArea tiles = changed_.tiles_under(bounds_of(a, b, c, scissor));
-            if (tiles.empty()) continue;
-            const std::uint64_t triangle = mix_vertex(mix_vertex(mix_vertex(state, a), b), c);
-            for (int row = tiles.top; row < tiles.bottom; ++row) {
-                for (int column = tiles.left; column < tiles.right; ++column) {
-                    std::uint64_t& tile = hashes_[changed_.index(column, row)];
-                    tile = mix(tile, triangle);
+TileFingerprint::Block
+TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command,
+                                            unsigned first_index, unsigned indices,
+                                            std::uint64_t state, const PixelArea& scissor) {
+    Block block{
+        .key = 0, .tiles = {}, .first = static_cast<std::uint32_t>(shares_.size()), .count = 0};
+    const ImDrawIdx* const index = list.IdxBuffer.Data + command.IdxOffset + first_index;
+    const ImDrawVert* const vertices = list.VtxBuffer.Data + command.VtxOffset;
+    for (unsigned i = 0; !scissor.empty() && i < indices; i += 3) {
+        const ImDrawVert& a = vertices[index[i]];
+        const ImDrawVert& b = vertices[index[i + 1]];
+        const ImDrawVert& c = vertices[index[i + 2]];
+        const PixelArea tiles = changed_.tiles_under(bounds_of(a, b, c, scissor));
+        if (tiles.empty()) continue;
+        block.tiles = block.tiles.empty() ? tiles
+                                          : PixelArea{std::min(block.tiles.left, tiles.left),
+                                                      std::min(block.tiles.top, tiles.top),
+                                                      std::max(block.tiles.right, tiles.right),
+                                                      std::max(block.tiles.bottom, tiles.bottom)};
+        const std::uint64_t triangle = mix_vertex(mix_vertex(mix_vertex(state, a), b), c);
+        for (int row = tiles.top; row < tiles.bottom; ++row) {
+            for (int column = tiles.left; column < tiles.right; ++column) {
+                const std::size_t tile = changed_.index(column, row);
+                if (!reached_[tile]) {
+                    reached_[tile] = 1;
+                    in_block_[tile] = SEED;
+                    reached_tiles_.push_back(static_cast<std::uint32_t>(tile));
                 }
+                in_block_[tile] = mix(in_block_[tile], triangle);
             }
         }
     }
+    for (const std::uint32_t tile : reached_tiles_) {
+        shares_.push_back({tile, in_block_[tile]});
+        reached_[tile] = 0;
+    }
+    block.count = static_cast<std::uint32_t>(reached_tiles_.size());
+    reached_tiles_.clear();
+    return block;
 }
 
 } // namespace tavrin::window

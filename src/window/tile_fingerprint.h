@@ -3,6 +3,7 @@
 #include "window/tile_grid.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tavrin::window {
@@ -18,20 +19,55 @@ namespace tavrin::window {
 /// list, and so are all of the tile's pixels. What else the renderer uses (its shader, its blend
 /// settings, the projection from the size of the frame) is the same from one frame to the next,
 /// except for the fonts' texture, after whose replacement the caller forgets.
+///
+/// An editor's frame has a hundred thousand triangles or more, and most are as they were. So the
+/// triangles go in blocks, and a block whose bytes are as they were at the same place in the last
+/// frame gives each tile the same share of the hash without being looked at again.
 class TileFingerprint {
 public:
+    /// A command is cut into blocks of this many triangles.
+    static constexpr unsigned BLOCK_TRIANGLES = 256;
+
+    struct Block {
+        std::uint64_t key;   ///< A hash of its command's texture and clip, and of its triangles.
+        PixelArea tiles;     ///< The columns and rows of tiles that its triangles may touch.
+        std::uint32_t first; ///< Its shares of the tiles' hashes, among `shares_`.
+        std::uint32_t count;
+    };
+
     /// The tiles that may differ from the last frame's: all of them in the first frame, after a
     /// change of size, after `forget`, and in a frame that asks the renderer to call back.
     const TileGrid& compare(const ImDrawData& frame);
 
     /// So that the next frame is drawn whole.
-    void forget() { last_.clear(); }
+    void forget();
+
+    /// The blocks of the frame last compared, in the order they are drawn: each command that has
+    /// no call-back, `BLOCK_TRIANGLES` triangles at a time.
+    std::span<const Block> blocks() const { return blocks_; }
 
 private:
-    void add_commands(const ImDrawData& frame, const ImDrawList& list);
+    /// What one block adds to the hash of one tile.
+    struct Share {
+        std::uint32_t tile;
+        std::uint64_t hash;
+    };
+
+    void add_block(const ImDrawList& list, const ImDrawCmd& command, unsigned first_index,
+                   std::uint64_t state, const PixelArea& scissor);
+    Block take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command,
+                                     unsigned first_index, unsigned indices, std::uint64_t state,
+                                     const PixelArea& scissor);
 
     TileGrid changed_;
     std::vector<std::uint64_t> hashes_, last_;
+    std::vector<Block> blocks_, earlier_blocks_;
+    std::vector<Share> shares_, earlier_shares_;
+
+    // Scratch for a block's shares: each tile's hash so far, and the tiles in the order reached.
+    std::vector<std::uint64_t> in_block_;
+    std::vector<std::uint8_t> reached_;
+    std::vector<std::uint32_t> reached_tiles_;
 };
 
 } // namespace tavrin::window

@@ -17,10 +17,11 @@ constexpr int FRAMES = 48;
 /// Frames that change a little at a time, as an editor's do: a trace that moves every frame, a
 /// translucent disc that wanders over text and under a clipped bar, a number that changes now and
 /// then, a shape that goes away, and some frames just like the one before. So many vertices come
-/// first that 16-bit indices alone cannot reach the rest.
+/// first, and change now and then, that 16-bit indices alone cannot reach them and the rest.
 void build_frame(int number, float width, float height) {
     ImDrawList& list = *ImGui::GetForegroundDrawList();
-    for (int i = 0; i < 17000; ++i) list.AddRectFilled({0, 0}, {1, 1}, IM_COL32_WHITE);
+    const ImU32 corner = number / 4 % 2 == 0 ? IM_COL32_WHITE : IM_COL32(163, 230, 53, 255);
+    for (int i = 0; i < 17000; ++i) list.AddRectFilled({0, 0}, {1, 1}, corner);
     list.AddRectFilled({0, 0}, {width, height}, IM_COL32(24, 26, 31, 255));
     list.AddRectFilled({12, 12}, {388, 120}, IM_COL32(40, 44, 52, 255), 8);
     list.AddText({20, 20}, IM_COL32(212, 216, 224, 255), "CUTOFF  RESONANCE  DRIVE");
