@@ -91,13 +91,13 @@ void PartialFrame::cut_command(const ImDrawData& frame, const ImDrawList& from,
     for (std::vector<ImDrawIdx>& bucket : buckets_) bucket.clear();
     const ImDrawIdx* const indices = from.IdxBuffer.Data + command.IdxOffset;
     const ImDrawVert* const vertices = from.VtxBuffer.Data + command.VtxOffset;
-    constexpr unsigned BLOCK_INDICES = 3 * TileFingerprint::BLOCK_TRIANGLES;
-    for (unsigned first = 0; first < command.ElemCount; first += BLOCK_INDICES) {
-        const bool reaches =
-            next_block_ < blocks_.size() && reaches_an_area(blocks_[next_block_++].tiles);
-        if (!reaches || scissor.empty()) continue;
-        const unsigned end = first + std::min(BLOCK_INDICES, command.ElemCount - first) / 3 * 3;
-        for (unsigned i = first; i < end; i += 3) sort_triangle(vertices, indices + i, scissor);
+    const unsigned whole = command.ElemCount / 3 * 3;
+    for (unsigned covered = 0; covered < whole && next_block_ < blocks_.size();) {
+        const TileFingerprint::Block& block = blocks_[next_block_++];
+        covered = block.first_index + block.indices;
+        if (scissor.empty() || !reaches_an_area(block.tiles)) continue;
+        for (unsigned i = block.first_index; i < covered; i += 3)
+            sort_triangle(vertices, indices + i, scissor);
     }
     for (std::size_t k = 0; k < areas.size(); ++k)
         if (!buckets_[k].empty())

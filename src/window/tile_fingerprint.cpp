@@ -70,12 +70,26 @@ std::uint64_t block_key(std::uint64_t state, const ImDrawIdx* indices, unsigned 
                       (static_cast<std::size_t>(*highest - *lowest) + 1) * sizeof(ImDrawVert));
 }
 
+/// How long blocks are, in triangles: they end where a triangle's first corner gives a hash with
+/// its top eight bits clear, once in 256 on average, within these limits.
+constexpr unsigned SHORTEST_BLOCK = 32;
+constexpr unsigned LONGEST_BLOCK = 1024;
+constexpr int BLOCK_END_SHIFT = 56;
+
+bool ends_block(const ImDrawVert& corner) {
+    const std::uint64_t hash = pair(std::bit_cast<std::uint32_t>(corner.pos.x),
+                                    std::bit_cast<std::uint32_t>(corner.pos.y)) *
+                               MULTIPLIER;
+    return hash >> BLOCK_END_SHIFT == 0;
+}
+
 } // namespace
 
 void TileFingerprint::forget() {
     last_.clear();
     blocks_.clear();
     shares_.clear();
+    earlier_by_key_.clear();
 }
 
 const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
@@ -104,8 +118,7 @@ const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
             std::memcpy(&texture, &command.TextureId,
                         std::min(sizeof texture, sizeof command.TextureId));
             const std::uint64_t state = mix_area(mix(SEED, texture), scissor);
-            for (unsigned first = 0; first < command.ElemCount; first += 3 * BLOCK_TRIANGLES)
-                add_block(list, command, first, state, scissor);
+            add_blocks(list, command, state, scissor);
         }
     }
 
@@ -118,23 +131,38 @@ const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
             changed_.marked[tile] = hashes_[tile] != last_[tile] ? 1 : 0;
     }
     std::swap(hashes_, last_);
+    index_blocks();
     return changed_;
 }
 
+void TileFingerprint::add_blocks(const ImDrawList& list, const ImDrawCmd& command,
+                                 std::uint64_t state, const PixelArea& scissor) {
+    const unsigned whole = command.ElemCount / 3 * 3;
+    const ImDrawIdx* const indices = list.IdxBuffer.Data + command.IdxOffset;
+    const ImDrawVert* const vertices = list.VtxBuffer.Data + command.VtxOffset;
+    unsigned first = 0;
+    for (unsigned end = 3; end <= whole; end += 3) {
+        const unsigned triangles = (end - first) / 3;
+        if (end == whole || triangles == LONGEST_BLOCK ||
+            (triangles >= SHORTEST_BLOCK && ends_block(vertices[indices[end - 3]]))) {
+            add_block(list, command, first, end - first, state, scissor);
+            first = end;
+        }
+    }
+}
+
 void TileFingerprint::add_block(const ImDrawList& list, const ImDrawCmd& command,
-                                unsigned first_index, std::uint64_t state,
+                                unsigned first_index, unsigned indices, std::uint64_t state,
                                 const PixelArea& scissor) {
-    const unsigned indices = std::min(3 * BLOCK_TRIANGLES, command.ElemCount - first_index) / 3 * 3;
-    const std::size_t place = blocks_.size();
     const std::uint64_t key =
-        indices == 0 ? state
-                     : block_key(state, list.IdxBuffer.Data + command.IdxOffset + first_index,
-                                 indices, list.VtxBuffer.Data + command.VtxOffset);
-    if (place < earlier_blocks_.size() && earlier_blocks_[place].key == key) {
-        Block block = earlier_blocks_[place];
-        const auto from = earlier_shares_.begin() + block.first;
-        block.first = static_cast<std::uint32_t>(shares_.size());
-        shares_.insert(shares_.end(), from, from + block.count);
+        block_key(state, list.IdxBuffer.Data + command.IdxOffset + first_index, indices,
+                  list.VtxBuffer.Data + command.VtxOffset);
+    if (const Block* const earlier = earlier_block(key)) {
+        Block block = *earlier;
+        const auto from = earlier_shares_.begin() + block.first_share;
+        block.first_share = static_cast<std::uint32_t>(shares_.size());
+        block.first_index = first_index;
+        shares_.insert(shares_.end(), from, from + block.shares);
         blocks_.push_back(block);
         return;
     }
@@ -143,12 +171,39 @@ void TileFingerprint::add_block(const ImDrawList& list, const ImDrawCmd& command
     blocks_.push_back(block);
 }
 
+const TileFingerprint::Block* TileFingerprint::earlier_block(std::uint64_t key) const {
+    if (earlier_by_key_.empty()) return nullptr;
+    const std::size_t mask = earlier_by_key_.size() - 1;
+    for (std::size_t at = key & mask;; at = (at + 1) & mask) {
+        const std::uint32_t place = earlier_by_key_[at];
+        if (place == 0) return nullptr;
+        if (earlier_blocks_[place - 1].key == key) return &earlier_blocks_[place - 1];
+    }
+}
+
+/// So that the next frame finds them by key. The table is at most half full.
+void TileFingerprint::index_blocks() {
+    earlier_by_key_.clear();
+    if (blocks_.empty()) return;
+    earlier_by_key_.resize(std::bit_ceil(2 * blocks_.size()), 0);
+    const std::size_t mask = earlier_by_key_.size() - 1;
+    for (std::size_t place = 0; place < blocks_.size(); ++place) {
+        std::size_t at = blocks_[place].key & mask;
+        while (earlier_by_key_[at] != 0) at = (at + 1) & mask;
+        earlier_by_key_[at] = static_cast<std::uint32_t>(place + 1);
+    }
+}
+
 TileFingerprint::Block
 TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command,
                                             unsigned first_index, unsigned indices,
                                             std::uint64_t state, const PixelArea& scissor) {
-    Block block{
-        .key = 0, .tiles = {}, .first = static_cast<std::uint32_t>(shares_.size()), .count = 0};
+    Block block{.key = 0,
+                .tiles = {},
+                .first_share = static_cast<std::uint32_t>(shares_.size()),
+                .shares = 0,
+                .first_index = first_index,
+                .indices = indices};
     const ImDrawIdx* const index = list.IdxBuffer.Data + command.IdxOffset + first_index;
     const ImDrawVert* const vertices = list.VtxBuffer.Data + command.VtxOffset;
     for (unsigned i = 0; !scissor.empty() && i < indices; i += 3) {
@@ -179,7 +234,7 @@ TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const ImDraw
         shares_.push_back({tile, in_block_[tile]});
         reached_[tile] = 0;
     }
-    block.count = static_cast<std::uint32_t>(reached_tiles_.size());
+    block.shares = static_cast<std::uint32_t>(reached_tiles_.size());
     reached_tiles_.clear();
     return block;
 }

@@ -21,18 +21,19 @@ namespace tavrin::window {
 /// except for the fonts' texture, after whose replacement the caller forgets.
 ///
 /// An editor's frame has a hundred thousand triangles or more, and most are as they were. So the
-/// triangles go in blocks, and a block whose bytes are as they were at the same place in the last
-/// frame gives each tile the same share of the hash without being looked at again.
+/// triangles go in blocks, and a block whose bytes are as those of one in the last frame gives
+/// each tile the same share of the hash without being looked at again. Where a block ends depends
+/// on its triangles, not on how many came before: a text that grows by a letter changes one block
+/// and not all that follow.
 class TileFingerprint {
 public:
-    /// A command is cut into blocks of this many triangles.
-    static constexpr unsigned BLOCK_TRIANGLES = 256;
-
     struct Block {
-        std::uint64_t key;   ///< A hash of its command's texture and clip, and of its triangles.
-        PixelArea tiles;     ///< The columns and rows of tiles that its triangles may touch.
-        std::uint32_t first; ///< Its shares of the tiles' hashes, among `shares_`.
-        std::uint32_t count;
+        std::uint64_t key;         ///< A hash of its command's texture and clip, and its triangles.
+        PixelArea tiles;           ///< The columns and rows of tiles that its triangles may touch.
+        std::uint32_t first_share; ///< Its shares of the tiles' hashes, among `shares_`.
+        std::uint32_t shares;
+        unsigned first_index; ///< Its triangles, in its command.
+        unsigned indices;
     };
 
     /// The tiles that may differ from the last frame's: all of them in the first frame, after a
@@ -42,8 +43,8 @@ public:
     /// So that the next frame is drawn whole.
     void forget();
 
-    /// The blocks of the frame last compared, in the order they are drawn: each command that has
-    /// no call-back, `BLOCK_TRIANGLES` triangles at a time.
+    /// The blocks of the frame last compared, in the order they are drawn, of each command that
+    /// has no call-back: together they hold its whole triangles.
     std::span<const Block> blocks() const { return blocks_; }
 
 private:
@@ -53,8 +54,12 @@ private:
         std::uint64_t hash;
     };
 
+    void add_blocks(const ImDrawList& list, const ImDrawCmd& command, std::uint64_t state,
+                    const PixelArea& scissor);
     void add_block(const ImDrawList& list, const ImDrawCmd& command, unsigned first_index,
-                   std::uint64_t state, const PixelArea& scissor);
+                   unsigned indices, std::uint64_t state, const PixelArea& scissor);
+    const Block* earlier_block(std::uint64_t key) const;
+    void index_blocks();
     Block take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command,
                                      unsigned first_index, unsigned indices, std::uint64_t state,
                                      const PixelArea& scissor);
@@ -63,6 +68,8 @@ private:
     std::vector<std::uint64_t> hashes_, last_;
     std::vector<Block> blocks_, earlier_blocks_;
     std::vector<Share> shares_, earlier_shares_;
+    std::vector<std::uint32_t>
+        earlier_by_key_; ///< Open addressing: a place in `earlier_blocks_` + 1.
 
     // Scratch for a block's shares: each tile's hash so far, and the tiles in the order reached.
     std::vector<std::uint64_t> in_block_;

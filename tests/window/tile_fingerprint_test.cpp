@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace tavrin::window {
 namespace {
 
@@ -111,6 +113,29 @@ TEST(TileFingerprint, MarksWhereTheTrianglesOfAPixelChangedAndNowhereElse) {
 
     fingerprint.forget();
     EXPECT_EQ(fingerprint.compare(larger.data()).marked_count(), 8U * 4U) << "all, when told";
+}
+
+// Blocks of triangles that are as they were are taken as a whole, but a block must not be taken
+// for where it sits in the frame: everything after a text that grew would count as changed.
+TEST(TileFingerprint, MarksLittleMoreThanATriangleThatCameBeforeAllOthers) {
+    const auto dots = [](Frame& frame) {
+        std::minstd_rand random(7);
+        for (int i = 0; i < 20000; ++i) {
+            const auto x = static_cast<float>(random() % 640);
+            const auto y = static_cast<float>(random() % 320);
+            frame.rect({x, y}, {x + 1, y + 1});
+        }
+    };
+    TileFingerprint fingerprint;
+    Frame before(640, 320);
+    dots(before);
+    fingerprint.compare(before.data());
+    Frame after(640, 320);
+    after.rect({300, 150}, {301, 151});
+    dots(after);
+    const std::size_t marked = fingerprint.compare(after.data()).marked_count();
+    EXPECT_GE(marked, 1U);
+    EXPECT_LE(marked, 4U) << "of 200 tiles";
 }
 
 TEST(TileFingerprint, TakesATriangleWithACornerThatIsNotANumberToTouchItsWholeClip) {
