@@ -35,12 +35,17 @@ void GlCanvas::bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
 }
 
-void GlCanvas::show() const {
+void GlCanvas::show(std::span<const PixelArea> areas) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST); // which would cut the copy short
-    glBlitFramebuffer(0, 0, size_.right, size_.bottom, 0, 0, size_.right, size_.bottom,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelArea& area : areas) {
+        // Rows count from the bottom.
+        const int bottom = size_.bottom - area.bottom;
+        const int top = size_.bottom - area.top;
+        glBlitFramebuffer(area.left, bottom, area.right, top, area.left, bottom, area.right, top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "window/frame_geometry.h"
 
+#include <span>
+
 namespace tavrin::window {
 
 /// A picture that stays from one frame to the next, so that a frame need only draw what changed
@@ -25,8 +27,10 @@ public:
     /// Makes it the target of drawing.
     void bind() const;
 
-    /// Copies it to the window's back buffer, and makes that the target again.
-    void show() const;
+    bool exists() const { return framebuffer_ != 0; }
+
+    /// Copies areas of it to the window's back buffer, and makes that the target again.
+    void show(std::span<const PixelArea> areas) const;
 
 private:
     void release();

@@ -1,6 +1,8 @@
 #include "window/gl_renderer.h"
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 
@@ -45,29 +47,38 @@ void GlRenderer::load_fonts(ImFontAtlas& fonts) {
     redraw_all(); // the new texture may have the old one's name
 }
 
-bool GlRenderer::draw(ImDrawData& frame) {
+std::span<const PixelArea> GlRenderer::draw(ImDrawData& frame) {
     ImGui::SetCurrentContext(toolkit_);
     const PixelArea canvas = canvas_of(frame);
-    if (canvas.empty()) return false;
+    changed_areas_.clear();
+    if (canvas.empty()) return changed_areas_;
     switch (canvas_.fit(canvas)) {
     case GlCanvas::Fit::Failed:
         fingerprint_.forget();
         draw_whole(frame);
-        return true;
+        changed_areas_.push_back(canvas);
+        return changed_areas_;
     case GlCanvas::Fit::Replaced: fingerprint_.forget(); break;
     case GlCanvas::Fit::Kept: break;
     }
 
     const TileGrid& changed = fingerprint_.compare(frame);
     const std::size_t count = changed.marked_count();
-    if (count == 0) return false;
+    if (count == 0) return changed_areas_;
     canvas_.bind();
-    if (!is_in_pixels(frame) || 100 * count >= WHOLE_FROM_PERCENT * changed.marked.size())
+    if (!is_in_pixels(frame) || 100 * count >= WHOLE_FROM_PERCENT * changed.marked.size()) {
         draw_whole(frame);
-    else
-        draw_parts(frame, changed, marked_areas(changed));
-    canvas_.show();
-    return true;
+        changed_areas_.push_back(canvas);
+    } else {
+        changed_areas_ = marked_areas(changed);
+        draw_parts(frame, changed, changed_areas_);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return changed_areas_;
+}
+
+void GlRenderer::show(std::span<const PixelArea> areas) const {
+    if (canvas_.exists()) canvas_.show(areas);
 }
 
 void GlRenderer::draw_whole(ImDrawData& frame) {

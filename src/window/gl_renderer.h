@@ -5,6 +5,8 @@
 #include "window/tile_fingerprint.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 struct ImDrawData;
 struct ImFontAtlas;
@@ -30,8 +32,12 @@ public:
 
     void load_fonts(ImFontAtlas& fonts);
 
-    /// Whether the window's back buffer now holds a new picture to show.
-    bool draw(ImDrawData& frame);
+    /// Draws what changed, and answers where: nowhere if the picture is as it was. Without a
+    /// canvas, the whole frame goes straight into the window's back buffer.
+    std::span<const PixelArea> draw(ImDrawData& frame);
+
+    /// Copies areas of the picture to the window's back buffer, to be shown.
+    void show(std::span<const PixelArea> areas) const;
 
     /// After the window lost its picture, or the context its contents: the next frame is drawn
     /// whole. Needs no context.
@@ -48,6 +54,7 @@ private:
     GlCanvas canvas_;
     TileFingerprint fingerprint_;
     PartialFrame part_;
+    std::vector<PixelArea> changed_areas_;
 };
 
 } // namespace tavrin::window

@@ -133,8 +133,7 @@ TEST_F(PartialDrawing, DrawsNothingForTheSamePictureUntilItIsLost) {
     painter.draw(1);
     EXPECT_EQ(screen.colour_at(child, 5, 295), 0U) << "the frame is the same, so nothing is shown";
     painter.draw(3);
-    EXPECT_EQ(screen.colour_at(child, 5, 295), background)
-        << "a new frame shows all of the picture";
+    EXPECT_EQ(screen.colour_at(child, 5, 295), 0U) << "nor where a new frame is the same";
 
     screen.clear(child, true);
     painter.draw(4);

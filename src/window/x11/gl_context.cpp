@@ -59,7 +59,9 @@ GlContext::Current::~Current() {
 }
 
 GlContext::GlContext(Display* display, Window window, GLXFBConfig format)
-    : display_(display), window_(window), context_(create_context(display, format)) {
+    : display_(display), window_(window), context_(create_context(display, format)),
+      copy_part_(extension_function<PFNGLXCOPYSUBBUFFERMESAPROC>(
+          display, "GLX_MESA_copy_sub_buffer", "glXCopySubBufferMESA")) {
     if (const Current current = enter()) ignore_vertical_sync(display_, window_);
 }
 

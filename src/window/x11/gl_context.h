@@ -46,13 +46,20 @@ public:
     /// Makes no context current, so that calls of OpenGL do nothing.
     Current enter_none() const { return {display_, None, nullptr}; }
 
-    /// While entered.
+    // While entered.
     void swap_buffers() const { glXSwapBuffers(display_, window_); }
+    /// Whether parts of the back buffer can be shown alone, leaving it as it is.
+    bool can_show_parts() const { return copy_part_ != nullptr; }
+    /// Only if it can. Rows count from the top of a window this high.
+    void show_part(int left, int top, int right, int bottom, int height) const {
+        copy_part_(display_, window_, left, height - bottom, right - left, bottom - top);
+    }
 
 private:
     Display* display_;
     Window window_;
     GLXContext context_;
+    PFNGLXCOPYSUBBUFFERMESAPROC copy_part_ = nullptr;
 };
 
 } // namespace tavrin::window::x11

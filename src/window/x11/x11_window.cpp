@@ -90,7 +90,7 @@ public:
 
     void draw(ImDrawData& frame) override {
         if (const auto current = gl_.enter()) {
-            if (renderer_->draw(frame)) gl_.swap_buffers();
+            show(renderer_->draw(frame), canvas_of(frame));
         } else {
             renderer_->redraw_all(); // whatever the context held may be gone
         }
@@ -98,6 +98,21 @@ public:
 
 private:
     Display* display() const { return connection_.get(); }
+
+    /// Copying a few small areas to the screen costs far less than a swap of the whole, which
+    /// software OpenGL does by copying every pixel. A whole new picture is swapped, as only a swap
+    /// makes the driver take up a new size of the window.
+    void show(std::span<const PixelArea> changed, const PixelArea& canvas) {
+        if (changed.empty()) return;
+        if (!gl_.can_show_parts() || changed.front() == canvas) {
+            renderer_->show(std::span(&canvas, 1));
+            gl_.swap_buffers();
+            return;
+        }
+        renderer_->show(changed);
+        for (const PixelArea& area : changed)
+            gl_.show_part(area.left, area.top, area.right, area.bottom, canvas.bottom);
+    }
 
     void read_events(float scale, double now) {
         while (XPending(display()) > 0) {
