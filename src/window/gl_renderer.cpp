@@ -22,10 +22,10 @@ void scissor(const PixelArea& canvas, const PixelArea& area) {
 
 } // namespace
 
-GlRenderer::GlRenderer() : toolkit_(ImGui::CreateContext()) {}
+GlRenderer::GlRenderer(Target target) : toolkit_(ImGui::CreateContext()), target_(target) {}
 
-std::unique_ptr<GlRenderer> GlRenderer::create(const char* glsl_version) {
-    std::unique_ptr<GlRenderer> renderer(new GlRenderer);
+std::unique_ptr<GlRenderer> GlRenderer::create(const char* glsl_version, Target target) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer(target));
     ImGui::SetCurrentContext(renderer->toolkit_);
     if (!ImGui_ImplOpenGL3_Init(glsl_version)) return nullptr;
     ImGui_ImplOpenGL3_CreateDeviceObjects();
@@ -52,20 +52,22 @@ std::span<const PixelArea> GlRenderer::draw(ImDrawData& frame) {
     const PixelArea canvas = canvas_of(frame);
     changed_areas_.clear();
     if (canvas.empty()) return changed_areas_;
-    switch (canvas_.fit(canvas)) {
-    case GlCanvas::Fit::Failed:
-        fingerprint_.forget();
-        draw_whole(frame);
-        changed_areas_.push_back(canvas);
-        return changed_areas_;
-    case GlCanvas::Fit::Replaced: fingerprint_.forget(); break;
-    case GlCanvas::Fit::Kept: break;
+    if (target_ == Target::Canvas) {
+        switch (canvas_.fit(canvas)) {
+        case GlCanvas::Fit::Failed:
+            fingerprint_.forget();
+            draw_whole(frame);
+            changed_areas_.push_back(canvas);
+            return changed_areas_;
+        case GlCanvas::Fit::Replaced: fingerprint_.forget(); break;
+        case GlCanvas::Fit::Kept: break;
+        }
     }
 
     const TileGrid& changed = fingerprint_.compare(frame);
     const std::size_t count = changed.marked_count();
     if (count == 0) return changed_areas_;
-    canvas_.bind();
+    if (canvas_.exists()) canvas_.bind();
     if (!is_in_pixels(frame) || 100 * count >= WHOLE_FROM_PERCENT * changed.marked.size()) {
         draw_whole(frame);
         changed_areas_.push_back(canvas);

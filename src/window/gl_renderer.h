@@ -18,12 +18,20 @@ namespace tavrin::window {
 /// The backend keeps its state in a toolkit context; having one of its own here leaves the
 /// editor free to replace its context at any time.
 ///
-/// A frame is drawn into a canvas that keeps the picture, and only where its triangles differ from
-/// the last frame's: an editor that shows the same picture again draws nothing at all.
+/// A frame is drawn only where its triangles differ from the last frame's: an editor that shows the
+/// same picture again draws nothing at all.
 class GlRenderer {
 public:
+    enum class Target {
+        /// A canvas that keeps the picture, for a window that has to be shown whole.
+        Canvas,
+        /// The window's back buffer, for a window that can show the areas drawn alone: only those
+        /// have to be right.
+        Window,
+    };
+
     /// Null if the backend cannot work with the current OpenGL context.
-    static std::unique_ptr<GlRenderer> create(const char* glsl_version);
+    static std::unique_ptr<GlRenderer> create(const char* glsl_version, Target target);
 
     /// With its own OpenGL context current or with none, but never with another.
     ~GlRenderer();
@@ -33,10 +41,10 @@ public:
     void load_fonts(ImFontAtlas& fonts);
 
     /// Draws what changed, and answers where: nowhere if the picture is as it was. Without a
-    /// canvas, the whole frame goes straight into the window's back buffer.
+    /// canvas that the driver can make, the whole frame goes into the window's back buffer.
     std::span<const PixelArea> draw(ImDrawData& frame);
 
-    /// Copies areas of the picture to the window's back buffer, to be shown.
+    /// Copies areas of the canvas to the window's back buffer, to be shown.
     void show(std::span<const PixelArea> areas) const;
 
     /// After the window lost its picture, or the context its contents: the next frame is drawn
@@ -44,13 +52,14 @@ public:
     void redraw_all() { fingerprint_.forget(); }
 
 private:
-    GlRenderer();
+    explicit GlRenderer(Target target);
 
     void draw_whole(ImDrawData& frame);
     void draw_parts(ImDrawData& frame, const TileGrid& changed,
                     const std::vector<PixelArea>& areas);
 
     ImGuiContext* toolkit_;
+    Target target_;
     GlCanvas canvas_;
     TileFingerprint fingerprint_;
     PartialFrame part_;

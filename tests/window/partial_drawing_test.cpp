@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+// Last, because Xlib's macros take names that GoogleTest uses.
+#include "window/gl_renderer.h"
+#include "window/x11/gl_context.h"
+
 namespace tavrin::window {
 namespace {
 
@@ -102,6 +106,17 @@ std::string difference(const std::vector<std::uint32_t>& got,
            std::to_string(first % width) + ", " + std::to_string(first / width) + ")";
 }
 
+/// That the pictures are the frames', and not one and the same throughout.
+void expect_drawn(const std::vector<std::uint32_t>& picture, int number,
+                  std::vector<std::uint32_t>& first) {
+    constexpr std::size_t BACKGROUND_ONLY = 150 * SIZE.width + 5;
+    EXPECT_EQ(picture.at(BACKGROUND_ONLY), 0x181A1FU);
+    if (number == 0) first = picture;
+    if (number == FRAMES - 1) {
+        EXPECT_NE(picture, first);
+    }
+}
+
 class PartialDrawing : public testing::Test {
 protected:
     VirtualScreen screen;
@@ -113,6 +128,7 @@ protected:
 
 // The window hears of a lost picture, and draws all of it again: that is the picture to match.
 TEST_F(PartialDrawing, GivesThePictureThatDrawingAllOfEachFrameGives) {
+    std::vector<std::uint32_t> first;
     for (int number = 0; number < FRAMES; ++number) {
         painter.draw(number);
         const std::vector<std::uint32_t> drawn_in_part = screen.picture_of(child);
@@ -121,7 +137,53 @@ TEST_F(PartialDrawing, GivesThePictureThatDrawingAllOfEachFrameGives) {
         const std::vector<std::uint32_t> drawn_whole = screen.picture_of(child);
         ASSERT_EQ(drawn_in_part, drawn_whole)
             << "frame " << number << ": " << difference(drawn_in_part, drawn_whole);
+        expect_drawn(drawn_whole, number, first);
     }
+}
+
+// Where the driver cannot show parts of a window, the picture is kept in a canvas of its own and
+// shown whole. The same renderer draws straight into a window here, as the editor's does.
+TEST(PartialDrawingInACanvas, GivesThePictureThatDrawingAllOfEachFrameGives) {
+    VirtualScreen screen;
+    const test::WindowId window = screen.open_frame(SIZE.width, SIZE.height);
+    const x11::GlContext gl(screen.display(), window, x11::choose_pixel_format(screen.display()));
+    const auto current = gl.enter();
+    ASSERT_TRUE(current);
+    const auto renderer =
+        GlRenderer::create(x11::GlContext::GLSL_VERSION, GlRenderer::Target::Canvas);
+    ASSERT_TRUE(renderer);
+    ImGuiContext* const toolkit = ImGui::CreateContext();
+    ImGui::SetCurrentContext(toolkit);
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::GetIO().BackendFlags = ImGuiBackendFlags_RendererHasVtxOffset;
+    renderer->load_fonts(*ImGui::GetIO().Fonts);
+    const PixelArea whole{0, 0, SIZE.width, SIZE.height};
+    const auto show = [&] {
+        ImGui::SetCurrentContext(toolkit);
+        if (!renderer->draw(*ImGui::GetDrawData()).empty()) {
+            renderer->show(std::span(&whole, 1));
+            gl.swap_buffers();
+        }
+        glFinish();
+        return screen.picture_of(window);
+    };
+
+    std::vector<std::uint32_t> first;
+    for (int number = 0; number < FRAMES; ++number) {
+        ImGui::SetCurrentContext(toolkit);
+        ImGui::GetIO().DisplaySize = {static_cast<float>(SIZE.width),
+                                      static_cast<float>(SIZE.height)};
+        ImGui::NewFrame();
+        build_frame(number, ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
+        ImGui::Render();
+        const std::vector<std::uint32_t> drawn_in_part = show();
+        renderer->redraw_all();
+        const std::vector<std::uint32_t> drawn_whole = show();
+        ASSERT_EQ(drawn_in_part, drawn_whole)
+            << "frame " << number << ": " << difference(drawn_in_part, drawn_whole);
+        expect_drawn(drawn_whole, number, first);
+    }
+    ImGui::DestroyContext(toolkit);
 }
 
 TEST_F(PartialDrawing, DrawsNothingForTheSamePictureUntilItIsLost) {

@@ -48,7 +48,9 @@ public:
         : connection_(std::move(connection)), window_(window), input_(display(), window),
           drops_(display(), window), gl_(display(), window, format) {
         if (const auto current = gl_.enter())
-            renderer_ = GlRenderer::create(GlContext::GLSL_VERSION);
+            renderer_ = GlRenderer::create(GlContext::GLSL_VERSION,
+                                           gl_.can_show_parts() ? GlRenderer::Target::Window
+                                                                : GlRenderer::Target::Canvas);
     }
 
     ~X11Window() override {
