@@ -45,10 +45,6 @@ void TileGrid::mark_all() {
     std::ranges::fill(marked, 1);
 }
 
-bool TileGrid::any_marked() const {
-    return std::ranges::find(marked, 1) != marked.end();
-}
-
 std::size_t TileGrid::marked_count() const {
     return static_cast<std::size_t>(std::ranges::count(marked, 1));
 }

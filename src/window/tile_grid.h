@@ -36,7 +36,6 @@ struct TileGrid {
                 tile_of(inside.bottom - 1) + 1};
     }
     void mark_all();
-    bool any_marked() const;
     std::size_t marked_count() const;
 };
 
