@@ -6,6 +6,7 @@
 #include "support/engine_rig.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tavrin::bench {
 
@@ -37,3 +38,12 @@ double editor_frame_milliseconds() {
 }
 
 } // namespace tavrin::bench
+
+namespace tavrin::test {
+
+// The editor would be measured on a broken engine.
+void report_non_finite(std::uint64_t /*chunks*/) {
+    throw std::runtime_error("a sample that is not finite went through the effects");
+}
+
+} // namespace tavrin::test

@@ -13,7 +13,8 @@ function(tavrin_test name)
         set(arg_LABEL ${name})
     endif()
     add_executable(${name}_test ${arg_SOURCES})
-    target_link_libraries(${name}_test PRIVATE ${arg_USES} tavrin_test_support GTest::gmock_main)
+    target_link_libraries(${name}_test PRIVATE
+        ${arg_USES} tavrin_test_support tavrin_test_reports GTest::gmock_main)
     gtest_discover_tests(${name}_test
         TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
         PROPERTIES LABELS ${arg_LABEL})

@@ -54,3 +54,11 @@ void perform_sample_set(const Path& path) {
 }
 
 } // namespace tavrin::fuzz
+
+namespace tavrin::test {
+
+void report_non_finite(std::uint64_t /*chunks*/) {
+    fuzz::require(false, "every sample that goes into the effects or comes out of them is finite");
+}
+
+} // namespace tavrin::test

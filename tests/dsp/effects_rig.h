@@ -9,6 +9,7 @@
 namespace tavrin::test {
 
 /// The effect chain on its own: at unity gain, faded in, and with only what `settings` switch on.
+/// Like `EngineRig`, it reports a sample that is not finite on its way through the effects.
 class EffectsRig {
 public:
     explicit EffectsRig(const std::vector<Setting>& settings = {}, double sample_rate = 48000)
@@ -28,6 +29,7 @@ public:
             std::copy_n(&sound.left[at], chunk.frames, chunk.left.begin());
             std::copy_n(&sound.right[at], chunk.frames, chunk.right.begin());
             chain.process(chunk, p, tempo);
+            non_finite.check(chain.non_finite_chunks());
             std::copy_n(chunk.left.begin(), chunk.frames, &sound.left[at]);
             std::copy_n(chunk.right.begin(), chunk.frames, &sound.right[at]);
         }
@@ -65,6 +67,7 @@ public:
     std::size_t chunk_frames = CHUNK_FRAMES;
     ParamValues p = ParamValues::defaults();
     EffectChain chain;
+    NonFiniteWatch non_finite;
 };
 
 } // namespace tavrin::test

@@ -3,6 +3,7 @@
 #include "dsp/engine/renderer.h"
 #include "shared/shared.h"
 #include "support/measure.h"
+#include "support/non_finite.h"
 #include "support/setting.h"
 
 #include <vector>
@@ -13,7 +14,8 @@ struct Stereo {
     std::vector<float> left, right;
 };
 
-/// An engine to play and listen to, without a host.
+/// An engine to play and listen to, without a host. Every render is checked for what the master
+/// stage would hide: a sample that is not finite on its way through the effects.
 class EngineRig {
 public:
     static constexpr float RATE = 48000;
@@ -44,6 +46,7 @@ public:
     Stereo render_frames(std::size_t frames) {
         Stereo out{std::vector<float>(frames), std::vector<float>(frames)};
         engine_->process(out.left, out.right);
+        non_finite_.check(engine_->non_finite_chunks());
         return out;
     }
 
@@ -56,6 +59,7 @@ public:
 private:
     float rate_;
     std::unique_ptr<Renderer> engine_;
+    NonFiniteWatch non_finite_;
 };
 
 } // namespace tavrin::test

@@ -24,6 +24,9 @@ public:
     void handle_event(const Event& event) noexcept override;
     void clear() noexcept override;
     void process(std::span<float> left, std::span<float> right) noexcept override;
+    std::uint64_t non_finite_chunks() const noexcept override {
+        return effects_.non_finite_chunks();
+    }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -2,6 +2,7 @@
 
 #include "shared/event.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -30,6 +31,11 @@ public:
     /// Applies the queued events, overwrites both channels (of equal length), and publishes what
     /// the editor displays.
     virtual void process(std::span<float> left, std::span<float> right) noexcept = 0;
+
+    /// The chunks so far in which the instruments gave the effects, or the effects gave the master
+    /// stage, a sample that is not a finite number: an infinity as much as a NaN. Only a fault
+    /// does that, and the master stage makes silence of it, so the output cannot show it.
+    virtual std::uint64_t non_finite_chunks() const noexcept = 0;
 };
 
 /// An engine for the widest instructions that this processor has. `shared` must outlive it.

@@ -1,20 +1,22 @@
 #include "dsp/fx/effect_chain.h"
 
+#include "dsp/core/simd.h"
 #include "params/sections.h"
 
-#include <algorithm>
 #include <cassert>
-#include <cmath>
 #include <tuple>
 
 namespace tavrin {
 namespace {
 
-/// The master stage makes silence of a NaN, so the output would never show one. The checked builds
-/// look at what enters each stage.
-[[maybe_unused]] bool is_finite(const Chunk& chunk) {
-    const auto finite = [](float sample) { return std::isfinite(sample); };
-    return std::ranges::all_of(chunk.left, finite) && std::ranges::all_of(chunk.right, finite);
+/// A finite number times 0 is 0, and an infinity or a NaN times 0 is a NaN, which fails every
+/// comparison. Two vector multiplications and two additions for each eight frames: too little
+/// for the benchmark to tell, even with nothing playing.
+bool is_finite(const Chunk& chunk) {
+    Floats zeros = 0;
+    for (std::size_t at = 0; at < CHUNK_FRAMES; at += LANES)
+        zeros += Floats::load(&chunk.left[at]) * 0 + Floats::load(&chunk.right[at]) * 0;
+    return !(~(zeros >= 0)).any();
 }
 
 } // namespace
@@ -27,9 +29,12 @@ EffectChain::EffectChain(float sample_rate)
 void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
     const auto slots_changed = [&](auto... rows) { return slots_.changed(p[rows]...); };
     if (std::apply(slots_changed, FX_SLOT_ROWS)) order_ = fx_order(p);
+    const bool sound_was_finite = is_finite(chunk);
     for (const FxKind kind : order_)
         if (p.is_on(FX_ON_ROWS[static_cast<std::size_t>(kind)])) apply(kind, chunk, p, tempo);
-    assert(is_finite(chunk));
+    const bool effects_were_finite = is_finite(chunk);
+    assert(effects_were_finite);
+    if (!sound_was_finite || !effects_were_finite) ++non_finite_chunks_;
     master_.process(chunk, p);
 
     comp_gain_db_ = p.is_on(param::comp_on) ? comp_.gain_db() : 0;

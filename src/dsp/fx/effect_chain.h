@@ -12,6 +12,8 @@
 #include "dsp/fx/phaser.h"
 #include "dsp/fx/reverb.h"
 
+#include <cstdint>
+
 namespace tavrin {
 
 /// The ten effects in the user's order, then the master stage. An effect that is off is frozen,
@@ -30,6 +32,10 @@ public:
     /// For the meters, as of the last chunk; 0 while the effect is off.
     float comp_gain_db() const { return comp_gain_db_; }
     std::array<float, OTT_BAND_COUNT> ott_gain_db() const { return ott_gain_db_; }
+
+    /// The chunks so far in which a sample that is not a finite number came into the chain or out
+    /// of its effects. The master stage makes silence of it, so the output would never show one.
+    std::uint64_t non_finite_chunks() const { return non_finite_chunks_; }
 
 private:
     void apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo);
@@ -51,6 +57,7 @@ private:
     std::array<FxKind, FX_COUNT> order_{};
     float comp_gain_db_ = 0;
     std::array<float, OTT_BAND_COUNT> ott_gain_db_{};
+    std::uint64_t non_finite_chunks_ = 0;
 };
 
 } // namespace tavrin
