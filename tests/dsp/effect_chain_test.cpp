@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <random>
 
 namespace tavrin::test {
@@ -49,6 +51,36 @@ TEST(Master, MakesSilenceOfANanAndLeavesTheRest) {
     for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame) {
         EXPECT_NEAR(chunk.left[frame], is_nan(frame) ? 0 : 0.5, 1e-4) << frame;
         EXPECT_NEAR(chunk.right[frame], is_nan(frame) ? 0 : 0.5, 1e-4) << frame;
+    }
+}
+
+// The master stage hides such a sample, so the chain counts the chunks that bring or make one.
+TEST(EffectChain, CountsEachChunkThatCarriesASampleThatIsNotFinite) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the checked builds stop at such a sample";
+#endif
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    const struct {
+        float sample;
+        bool makeup; ///< 6 dB more than the largest number is an infinity
+        std::uint64_t counted;
+    } cases[] = {{NAN, false, 1},     {INFINITY, false, 1}, {-INFINITY, false, 1},
+                 {LARGEST, false, 0}, {-LARGEST, false, 0}, {LARGEST, true, 1}};
+    for (const auto& [sample, makeup, counted] : cases) {
+        for (const std::size_t frame : {std::size_t{0}, CHUNK_FRAMES - 1}) {
+            ParamValues p = ParamValues::defaults();
+            p[reverb_on] = 0;
+            p[comp_on] = makeup;
+            p[comp_ratio] = 1;
+            p[comp_makeup] = 6;
+            EffectChain chain(48000);
+            Chunk chunk;
+            chunk.right[frame] = sample;
+            chain.process(chunk, p, 120);
+            Chunk silence;
+            chain.process(silence, p, 120);
+            EXPECT_EQ(chain.non_finite_chunks(), counted) << sample << " at " << frame;
+        }
     }
 }
 
