@@ -31,7 +31,9 @@ bool falls_silent(Plugin& plugin, std::size_t rate, std::span<const Message> las
 bool still_sounds(Plugin& plugin, std::size_t rate) {
     for (const Parameter& parameter : plugin.parameters())
         plugin.set_value(parameter.id, parameter.default_normalized);
-    plugin.render(rate / 10, {}, 8192); // a note in the same block would start on the old patch
+    // The engine takes new values at its next chunk, so a note in this block would still find the
+    // arpeggiator on where the round left it on; switching it off then drops the notes it holds.
+    plugin.render(rate / 10, {}, 8192);
     return plugin.render(rate, {{0, NoteOn{60}}, {rate / 2, NoteOff{60}}}, 8192).peak() > 0.01F;
 }
 
