@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace tavrin::window {
 namespace {
@@ -36,38 +37,103 @@ std::uint64_t mix_area(std::uint64_t hash, const PixelArea& area) {
                           static_cast<std::uint32_t>(area.bottom)));
 }
 
-/// Of a run of bytes, in four lanes so that the multiplications need not wait for each other.
+/// Four hashes side by side, so that the multiplications need not wait for each other. They are
+/// kept in registers: an array of them would make each step wait for the last one's store.
+class Lanes {
+public:
+    explicit Lanes(std::uint64_t seed) : a_(seed), b_(seed + 1), c_(seed + 2), d_(seed + 3) {}
+
+    void add(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d) {
+        a_ = (a_ ^ a) * MULTIPLIER;
+        b_ = (b_ ^ b) * MULTIPLIER;
+        c_ = (c_ ^ c) * MULTIPLIER;
+        d_ = (d_ ^ d) * MULTIPLIER;
+    }
+
+    std::uint64_t into(std::uint64_t hash) const {
+        return mix(mix(mix(mix(hash, a_), b_), c_), d_);
+    }
+
+private:
+    std::uint64_t a_, b_, c_, d_;
+};
+
+constexpr std::size_t LANE_BYTES = 4 * sizeof(std::uint64_t);
+
+std::uint64_t word_at(const unsigned char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+/// Of a run of bytes.
 std::uint64_t hash_bytes(std::uint64_t hash, const void* start, std::size_t size) {
     const auto* bytes = static_cast<const unsigned char*>(start);
-    std::uint64_t lanes[4] = {hash, hash + 1, hash + 2, hash + 3};
+    Lanes lanes(hash);
     std::size_t at = 0;
-    for (; at + 32 <= size; at += 32) {
-        for (int lane = 0; lane < 4; ++lane) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, bytes + at + 8 * lane, 8);
-            lanes[lane] = (lanes[lane] ^ word) * MULTIPLIER;
-        }
-    }
+    for (; at + LANE_BYTES <= size; at += LANE_BYTES)
+        lanes.add(word_at(bytes + at), word_at(bytes + at + 8), word_at(bytes + at + 16),
+                  word_at(bytes + at + 24));
     std::uint64_t tail = size;
     for (; at < size; ++at) tail = tail << 8 | bytes[at];
-    hash = mix(mix(mix(mix(mix(hash, lanes[0]), lanes[1]), lanes[2]), lanes[3]), tail);
-    return hash;
+    return mix(lanes.into(hash), tail);
+}
+
+/// Four indices, each counted from the lowest, in a word.
+std::uint64_t pack_indices(const ImDrawIdx* indices, ImDrawIdx lowest) {
+    std::uint64_t word = 0;
+    for (int i = 0; i < 4; ++i) word = word << 16 | static_cast<ImDrawIdx>(indices[i] - lowest);
+    return word;
+}
+
+/// The lowest and the highest of some indices, eight at a time.
+std::pair<ImDrawIdx, ImDrawIdx> index_range(const ImDrawIdx* indices, unsigned count) {
+    using Eight = ImDrawIdx __attribute__((vector_size(8 * sizeof(ImDrawIdx))));
+    constexpr unsigned EIGHT = 8;
+    ImDrawIdx lowest = indices[0];
+    ImDrawIdx highest = indices[0];
+    unsigned at = 0;
+    if (count >= EIGHT) {
+        Eight low{}, high{}, next{};
+        std::memcpy(&low, indices, sizeof low);
+        high = low;
+        for (at = EIGHT; at + EIGHT <= count; at += EIGHT) {
+            std::memcpy(&next, indices + at, sizeof next);
+            low = next < low ? next : low;
+            high = next > high ? next : high;
+        }
+        for (unsigned lane = 0; lane < EIGHT; ++lane) {
+            lowest = std::min(lowest, low[lane]);
+            highest = std::max(highest, high[lane]);
+        }
+    }
+    for (; at < count; ++at) {
+        lowest = std::min(lowest, indices[at]);
+        highest = std::max(highest, indices[at]);
+    }
+    return {lowest, highest};
 }
 
 /// Of a block's triangles, with their indices counted from the lowest, so that a block keeps its
-/// key when vertices before it come or go.
+/// key when vertices before it come or go. The block holds at least one triangle.
 std::uint64_t block_key(std::uint64_t state, const ImDrawIdx* indices, unsigned count,
                         const ImDrawVert* vertices) {
-    const auto [lowest, highest] = std::minmax_element(indices, indices + count);
-    std::uint64_t key = mix(state, count);
+    const auto [lowest, highest] = index_range(indices, count);
+    constexpr unsigned IN_LANES = 16; // four words of four
+    Lanes lanes(mix(state, count));
+    unsigned at = 0;
+    for (; at + IN_LANES <= count; at += IN_LANES)
+        lanes.add(pack_indices(indices + at, lowest), pack_indices(indices + at + 4, lowest),
+                  pack_indices(indices + at + 8, lowest), pack_indices(indices + at + 12, lowest));
+    std::uint64_t key = lanes.into(state);
     std::uint64_t word = 0;
-    for (unsigned i = 0; i < count; ++i) {
-        word = word << 16 | static_cast<ImDrawIdx>(indices[i] - *lowest);
-        if (i % 4 == 3) key = mix(key, word);
+    for (; at < count; ++at) {
+        word = word << 16 | static_cast<ImDrawIdx>(indices[at] - lowest);
+        if (at % 4 == 3) key = mix(key, word);
     }
     key = mix(key, word);
-    return hash_bytes(key, vertices + *lowest,
-                      (static_cast<std::size_t>(*highest - *lowest) + 1) * sizeof(ImDrawVert));
+    return hash_bytes(key, vertices + lowest,
+                      (static_cast<std::size_t>(highest - lowest) + 1) * sizeof(ImDrawVert));
 }
 
 /// How long blocks are, in triangles: they end where a triangle's first corner gives a hash with
