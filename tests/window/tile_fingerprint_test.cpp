@@ -46,6 +46,8 @@ public:
     }
 
     const ImDrawData& data() const { return data_; }
+    ImDrawVert& vertex(int i) { return list_.VtxBuffer[i]; }
+    ImDrawIdx& index(int i) { return list_.IdxBuffer[i]; }
 
 private:
     ImDrawList list_{nullptr};
@@ -136,6 +138,33 @@ TEST(TileFingerprint, MarksLittleMoreThanATriangleThatCameBeforeAllOthers) {
     const std::size_t marked = fingerprint.compare(after.data()).marked_count();
     EXPECT_GE(marked, 1U);
     EXPECT_LE(marked, 4U) << "of 200 tiles";
+}
+
+// A block is taken as it was only when each of its bytes is, wherever it falls in the hash.
+TEST(TileFingerprint, MarksAChangeOfAnyOneVertexOrIndexOfALongBlock) {
+    constexpr int RECTS = 100;
+    const auto row = [](Frame& frame) {
+        for (int i = 0; i < RECTS; ++i)
+            frame.rect({6.0F * static_cast<float>(i), 8}, {6.0F * static_cast<float>(i) + 4, 12});
+    };
+    Frame before(640, 32);
+    row(before);
+    const auto marks = [&](const auto& change) {
+        TileFingerprint fingerprint;
+        fingerprint.compare(before.data());
+        Frame after(640, 32);
+        row(after);
+        change(after);
+        return fingerprint.compare(after.data()).marked_count();
+    };
+    for (int vertex = 0; vertex < 4 * RECTS; ++vertex)
+        EXPECT_GE(marks([&](Frame& frame) { frame.vertex(vertex).col ^= 1; }), 1U) << vertex;
+    for (int index = 0; index < 6 * RECTS; ++index) {
+        if (index % 3 == 2) continue;
+        EXPECT_GE(
+            marks([&](Frame& frame) { std::swap(frame.index(index), frame.index(index + 1)); }), 1U)
+            << "another order of corners, at " << index;
+    }
 }
 
 TEST(TileFingerprint, TakesATriangleWithACornerThatIsNotANumberToTouchItsWholeClip) {
