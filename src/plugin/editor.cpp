@@ -57,7 +57,7 @@ bool Editor::set_scale(double factor, const SizeRequest& request_size) noexcept 
 void Editor::frame(const SizeRequest& request_size) noexcept {
     main_thread_.check();
     const auto start = FramePacer::Clock::now();
-    if (!pacer_ || !pacer_->is_due(start)) return;
+    if (!pacer_ || !is_open() || !pacer_->is_due(start, window_->has_input())) return;
     guarded([&] {
         const std::optional<gui::Size> dragged_size = draw();
         if (pacer_) pacer_->frame_ran(start, FramePacer::Clock::now());

@@ -30,6 +30,10 @@ public:
     virtual void resize(PixelSize size) = 0;
     virtual void set_visible(bool visible) = 0;
 
+    /// Whether anything has happened that `take_input` would report. Reads what the window
+    /// system has sent, without waiting.
+    virtual bool has_input() = 0;
+
     /// What has happened since the last call; nothing once the host has destroyed the parent.
     virtual std::optional<FrameInput> take_input(float scale) = 0;
 

@@ -28,12 +28,13 @@ inline const MidiTrack ENDLESS_NOTE{0,    0x90, 69, 100, 0xFF, 0xFF, 0x7F,
                                     0x80, 69,   0,  0,   0xFF, 0x2F, 0};
 
 /// An editor skips the ticks that come too soon after a frame. This waits until the next will not
-/// be one of them, with up to two editors open.
+/// be one of them, with up to two editors open, input or not.
 inline void run_frame(host::Editor& editor) {
     const auto start = FramePacer::Clock::now();
     editor.tick();
     std::this_thread::sleep_for(
-        std::min(3 * (FramePacer::Clock::now() - start), FramePacer::LONGEST_REST));
+        std::max(std::min(3 * (FramePacer::Clock::now() - start), FramePacer::LONGEST_REST),
+                 FramePacer::ANIMATION_PERIOD));
 }
 
 /// The screen comes first, so that it outlives every editor.

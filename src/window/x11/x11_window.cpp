@@ -72,6 +72,8 @@ public:
         XSync(display(), False);
     }
 
+    bool has_input() override { return XPending(display()) > 0; }
+
     std::optional<FrameInput> take_input(float scale) override {
         const std::optional<PixelSize> size = size_of(display(), window_);
         if (!size) return std::nullopt;
