@@ -1,8 +1,10 @@
 #include "gui/toolkit/painter.h"
 #include "gui/toolkit/pixels.h"
 
+#include <boost/container/small_vector.hpp>
+
+#include <algorithm>
 #include <array>
-#include <optional>
 
 // Curves are meshed here because the toolkit mitres every joint, which grows long spikes on a
 // noisy trace.
@@ -13,89 +15,105 @@ namespace {
 /// Joints that turn by more than 60 degrees are bevelled.
 constexpr float MIN_MITRE_COSINE = 0.5F;
 
-/// A band of triangles, stretched over successive ribs of `Width` vertices each.
-template <std::size_t Width>
-class Ribbon {
-public:
-    Ribbon(ImDrawList& layer, const std::array<ImU32, Width>& colors, std::size_t max_ribs)
-        : layer_(layer), colors_(colors), spare_ribs_(static_cast<int>(max_ribs)) {
-        layer_.PrimReserve(spare_ribs_ * INDICES, spare_ribs_ * VERTICES);
-    }
-    ~Ribbon() {
-        layer_.PrimUnreserve((spare_ribs_ + (started_ ? 1 : 0)) * INDICES, spare_ribs_ * VERTICES);
-    }
-    Ribbon(const Ribbon&) = delete;
-    Ribbon& operator=(const Ribbon&) = delete;
-
-    /// In pixels.
-    void add(const std::array<Point, Width>& rib) {
-        const unsigned first = layer_._VtxCurrentIdx;
-        for (unsigned at = first; started_ && at + 1 < first + Width; ++at) {
-            const unsigned behind = at - VERTICES;
-            for (const unsigned index : {behind, behind + 1, at, behind + 1, at + 1, at})
-                layer_.PrimWriteIdx(static_cast<ImDrawIdx>(index));
-        }
-        for (std::size_t i = 0; i < Width; ++i)
-            layer_.PrimWriteVtx({rib[i].x, rib[i].y}, layer_._Data->TexUvWhitePixel, colors_[i]);
-        started_ = true;
-        --spare_ribs_;
-    }
-
-private:
-    static constexpr int VERTICES = Width;
-    static constexpr int INDICES = 6 * (Width - 1);
-
-    ImDrawList& layer_;
-    std::array<ImU32, Width> colors_;
-    int spare_ribs_;
-    bool started_ = false;
+/// Where the band of triangles of a stroke crosses it: a point of the line and a normal to it, which
+/// is longer at a mitred joint. In pixels.
+struct Rib {
+    Point at;
+    Point normal;
 };
+
+/// Room for the ribs of most strokes without an allocation: a frame draws thousands.
+using Ribs = boost::container::small_vector<Rib, 512>;
+
+/// Writes a band of triangles over `count` successive ribs of `Width` vertices each, `rib_at(i)`
+/// giving the positions of the i-th in pixels. It writes straight into the layer's buffers, with
+/// their pointers held here until it is done.
+template <std::size_t Width, class RibAt>
+void weave(ImDrawList& layer, const std::array<ImU32, Width>& colors, std::size_t count,
+           RibAt rib_at) {
+    if (count < 2) return;
+    constexpr auto VERTICES = static_cast<unsigned>(Width); // of a rib
+    constexpr unsigned QUADS = VERTICES - 1;                // between two ribs
+    const auto ribs = static_cast<int>(count);
+    layer.PrimReserve((ribs - 1) * 6 * static_cast<int>(QUADS), ribs * static_cast<int>(VERTICES));
+    ImDrawVert* vertex = layer._VtxWritePtr;
+    ImDrawIdx* index = layer._IdxWritePtr;
+    const ImVec2 white = layer._Data->TexUvWhitePixel;
+    unsigned next = layer._VtxCurrentIdx;
+
+    for (std::size_t i = 0; i < count; ++i, next += VERTICES) {
+        const std::array<Point, Width> rib = rib_at(i);
+#pragma GCC unroll 4
+        for (std::size_t k = 0; k < Width; ++k)
+            *vertex++ = {{rib[k].x, rib[k].y}, white, colors[k]};
+        if (i == 0) continue;
+#pragma GCC unroll 4
+        for (unsigned at = next; at < next + QUADS; ++at, index += 6) {
+            const unsigned behind = at - VERTICES;
+            index[0] = static_cast<ImDrawIdx>(behind);
+            index[1] = static_cast<ImDrawIdx>(behind + 1);
+            index[2] = static_cast<ImDrawIdx>(at);
+            index[3] = static_cast<ImDrawIdx>(behind + 1);
+            index[4] = static_cast<ImDrawIdx>(at + 1);
+            index[5] = static_cast<ImDrawIdx>(at);
+        }
+    }
+    layer._VtxWritePtr = vertex;
+    layer._IdxWritePtr = index;
+    layer._VtxCurrentIdx = next;
+}
 
 bool is_finite(Point point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-/// Calls `rib(point, normal)` once or twice for each point, at right angles to the line.
-template <class Rib>
-void for_each_rib(std::span<const Point> points, Rib rib) {
-    std::optional<Point> joint;
-    std::optional<Point> incoming;
-    for (const Point point : points) {
-        if (!is_finite(point)) continue;
-        if (!joint) joint = point;
-        const Point step = point - *joint;
+/// One or two ribs for each point, at right angles to the line: the line turns at a mitre, or at a
+/// bevel where it turns sharply. Points that are not finite, or too close to the last, are left out.
+void find_ribs(std::span<const Point> points, float scale, Ribs& ribs) {
+    ribs.resize(2 * points.size(), boost::container::default_init);
+    Rib* const first = ribs.data();
+    Rib* rib = first;
+    auto point = std::find_if(points.begin(), points.end(), is_finite);
+    if (point == points.end()) return ribs.clear();
+    Point joint = *point;
+    Point incoming;
+    while (++point != points.end()) {
+        if (!is_finite(*point)) continue;
+        const Point step = *point - joint;
         const float length = step.length();
         if (length < 0.001F) continue;
 
         const Point outgoing = Point{step.y, -step.x} * (1 / length);
-        const Point before = incoming.value_or(outgoing);
+        const Point before = rib == first ? outgoing : incoming;
         const float cosine = before.x * outgoing.x + before.y * outgoing.y;
         if (cosine >= MIN_MITRE_COSINE) {
-            rib(*joint, (before + outgoing) * (1 / (1 + cosine)));
+            *rib++ = {joint * scale, (before + outgoing) * (1 / (1 + cosine))};
         } else {
-            rib(*joint, before);
-            rib(*joint, outgoing);
+            *rib++ = {joint * scale, before};
+            *rib++ = {joint * scale, outgoing};
         }
-        joint = point;
+        joint = *point;
         incoming = outgoing;
     }
-    if (incoming) rib(*joint, *incoming);
+    if (rib != first) *rib++ = {joint * scale, incoming};
+    ribs.resize(static_cast<std::size_t>(rib - first));
 }
 
 } // namespace
 
 void Painter::stroke(std::span<const Point> points, Color color, float width) const {
     if (points.size() < 2) return;
+    Ribs ribs;
+    find_ribs(points, scale(), ribs);
     // A solid core, and one pixel on either side over which it fades out.
     const float core = std::max(width * scale() - 1, 0.0F) / 2;
     const float fringe = core + 1;
     const ImU32 solid = ink(color);
     const ImU32 clear = ink(color.at(0));
-    Ribbon<4> ribbon(*layer_, {clear, solid, solid, clear}, 2 * points.size());
-    for_each_rib(points, [&](Point point, Point normal) {
-        const Point at = point * scale();
-        ribbon.add(
-            {at + normal * fringe, at + normal * core, at - normal * core, at - normal * fringe});
+    weave<4>(*layer_, {clear, solid, solid, clear}, ribs.size(), [&](std::size_t i) {
+        const auto [at, normal] = ribs[i];
+        return std::array{at + normal * fringe, at + normal * core, at - normal * core,
+                          at - normal * fringe};
     });
 }
 
@@ -123,10 +141,12 @@ void Painter::dashes(std::span<const Point> points, Color color, float dash, flo
 }
 
 void Painter::gradient(std::span<const Point> points, float baseline, Color color) const {
-    if (points.size() < 2) return;
-    Ribbon<2> ribbon(*layer_, {ink(color), ink(color.at(0))}, points.size());
-    for (const Point point : points)
-        if (is_finite(point)) ribbon.add({point * scale(), Point{point.x, baseline} * scale()});
+    Curve finite(points.size());
+    finite.erase(std::copy_if(points.begin(), points.end(), finite.begin(), is_finite),
+                 finite.end());
+    weave<2>(*layer_, {ink(color), ink(color.at(0))}, finite.size(), [&](std::size_t i) {
+        return std::array{finite[i] * scale(), Point{finite[i].x, baseline} * scale()};
+    });
 }
 
 } // namespace tavrin::gui
