@@ -10,9 +10,8 @@ void fill_under(const Painter& painter, const Curve& curve, float baseline, Colo
 }
 
 void glow_line(const Painter& painter, const Curve& curve, Color color, float width) {
-    painter.stroke(curve, color.at(17), width * 4);
-    painter.stroke(curve, color.at(40), width * 2.2F);
-    painter.stroke(curve, color, width);
+    painter.stroke(curve,
+                   {{color.at(17), width * 4}, {color.at(40), width * 2.2F}, {color, width}});
 }
 
 void grid(const Painter& painter, Rect rect, std::size_t columns, std::size_t rows) {

@@ -4,6 +4,7 @@
 #include "gui/toolkit/geometry.h"
 #include "gui/toolkit/theme.h"
 
+#include <initializer_list>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -35,6 +36,12 @@ inline constexpr Anchor LEFT_BOTTOM{0, 1}, CENTER_BOTTOM{0.5F, 1}, RIGHT_BOTTOM{
 
 enum class Corners : std::uint8_t { All, Top, Bottom };
 
+/// What a line is drawn with.
+struct Pen {
+    Color color;
+    float width; ///< In points.
+};
+
 /// Draws anti-aliased shapes and text in points. Rectangles, rules and baselines are moved onto
 /// whole pixels, so they are sharp at any scale. A copy draws into the same layer.
 class Painter {
@@ -57,6 +64,8 @@ public:
 
     /// An open line through the points. Those that are not finite are left out.
     void stroke(std::span<const Point> points, Color color, float width) const;
+    /// The same line drawn with each pen in turn, which costs less than as many strokes.
+    void stroke(std::span<const Point> points, std::initializer_list<Pen> pens) const;
     void line(Point from, Point to, Color color, float width) const;
     void dashes(std::span<const Point> points, Color color, float dash, float gap) const;
 

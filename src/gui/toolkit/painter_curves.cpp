@@ -15,8 +15,8 @@ namespace {
 /// Joints that turn by more than 60 degrees are bevelled.
 constexpr float MIN_MITRE_COSINE = 0.5F;
 
-/// Where the band of triangles of a stroke crosses it: a point of the line and a normal to it, which
-/// is longer at a mitred joint. In pixels.
+/// Where the band of triangles of a stroke crosses it: a point of the line and a normal to it,
+/// which is longer at a mitred joint. In pixels.
 struct Rib {
     Point at;
     Point normal;
@@ -68,7 +68,8 @@ bool is_finite(Point point) {
 }
 
 /// One or two ribs for each point, at right angles to the line: the line turns at a mitre, or at a
-/// bevel where it turns sharply. Points that are not finite, or too close to the last, are left out.
+/// bevel where it turns sharply. Points that are not finite, or too close to the last, are left
+/// out.
 void find_ribs(std::span<const Point> points, float scale, Ribs& ribs) {
     ribs.resize(2 * points.size(), boost::container::default_init);
     Rib* const first = ribs.data();
@@ -99,22 +100,30 @@ void find_ribs(std::span<const Point> points, float scale, Ribs& ribs) {
     ribs.resize(static_cast<std::size_t>(rib - first));
 }
 
-} // namespace
-
-void Painter::stroke(std::span<const Point> points, Color color, float width) const {
-    if (points.size() < 2) return;
-    Ribs ribs;
-    find_ribs(points, scale(), ribs);
-    // A solid core, and one pixel on either side over which it fades out.
-    const float core = std::max(width * scale() - 1, 0.0F) / 2;
+/// A solid core, and one pixel on either side over which it fades out.
+void weave_stroke(ImDrawList& layer, const Ribs& ribs, float pixel_width, ImU32 solid,
+                  ImU32 clear) {
+    const float core = std::max(pixel_width - 1, 0.0F) / 2;
     const float fringe = core + 1;
-    const ImU32 solid = ink(color);
-    const ImU32 clear = ink(color.at(0));
-    weave<4>(*layer_, {clear, solid, solid, clear}, ribs.size(), [&](std::size_t i) {
+    weave<4>(layer, {clear, solid, solid, clear}, ribs.size(), [&](std::size_t i) {
         const auto [at, normal] = ribs[i];
         return std::array{at + normal * fringe, at + normal * core, at - normal * core,
                           at - normal * fringe};
     });
+}
+
+} // namespace
+
+void Painter::stroke(std::span<const Point> points, Color color, float width) const {
+    stroke(points, {Pen{color, width}});
+}
+
+void Painter::stroke(std::span<const Point> points, std::initializer_list<Pen> pens) const {
+    if (points.size() < 2) return;
+    Ribs ribs;
+    find_ribs(points, scale(), ribs);
+    for (const Pen& pen : pens)
+        weave_stroke(*layer_, ribs, pen.width * scale(), ink(pen.color), ink(pen.color.at(0)));
 }
 
 void Painter::line(Point from, Point to, Color color, float width) const {

@@ -57,8 +57,7 @@ struct Dial {
     void paint_value(float origin, Color accent, bool hot) const {
         if (std::abs(angle_of(norm) - angle_of(origin)) <= 0.001F) return;
         const Curve points = arc(radius - 0.5F, std::min(origin, norm), std::max(origin, norm));
-        ui.stroke(points, alpha(accent, 0.12F), 6);
-        ui.stroke(points, hot ? lighten(accent, 0.2F) : accent, 3);
+        ui.stroke(points, {{alpha(accent, 0.12F), 6}, {hot ? lighten(accent, 0.2F) : accent, 3}});
     }
 
     void paint_modulation(ModReach reach) const {
