@@ -100,11 +100,20 @@ void find_ribs(std::span<const Point> points, float scale, Ribs& ribs) {
     ribs.resize(static_cast<std::size_t>(rib - first));
 }
 
-/// A solid core, and one pixel on either side over which it fades out.
+/// A solid core, and one pixel on either side over which it fades out. A line no wider than that
+/// pixel has a core of no width, whose two triangles for each segment would have no area and cover
+/// no pixel: its ribs are three vertices, the middle one where the core's two would be.
 void weave_stroke(ImDrawList& layer, const Ribs& ribs, float pixel_width, ImU32 solid,
                   ImU32 clear) {
     const float core = std::max(pixel_width - 1, 0.0F) / 2;
     const float fringe = core + 1;
+    if (core == 0) {
+        weave<3>(layer, {clear, solid, clear}, ribs.size(), [&](std::size_t i) {
+            const auto [at, normal] = ribs[i];
+            return std::array{at + normal * fringe, at, at - normal * fringe};
+        });
+        return;
+    }
     weave<4>(layer, {clear, solid, solid, clear}, ribs.size(), [&](std::size_t i) {
         const auto [at, normal] = ribs[i];
         return std::array{at + normal * fringe, at + normal * core, at - normal * core,
