@@ -103,7 +103,7 @@ Surface::Frame Surface::draw(SynthApp& app, const window::FrameInput& input, dou
     Frame result;
     ImGui::NewFrame();
     try {
-        root_layer(fonts_, [&](const Ui& ui, Rect area) {
+        root_layer(fonts_, memo_, [&](const Ui& ui, Rect area) {
             app.draw(ui, area);
             result.requested_size = corner_handle(ui, area, MIN_SIZE);
             app.end_frame(ui, input);
@@ -113,6 +113,7 @@ Surface::Frame Surface::draw(SynthApp& app, const window::FrameInput& input, dou
         throw;
     }
     ImGui::Render();
+    memo_.end_frame();
     result.draw_data = ImGui::GetDrawData();
     return result;
 }

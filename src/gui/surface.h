@@ -2,6 +2,7 @@
 
 #include "gui/toolkit/fonts.h"
 #include "gui/toolkit/geometry.h"
+#include "gui/toolkit/mesh_memo.h"
 #include "window/input.h"
 
 #include <memory>
@@ -45,6 +46,7 @@ private:
 
     std::unique_ptr<ImGuiContext, ContextDeleter> context_;
     Fonts fonts_;
+    MeshMemo memo_;
     double time_ = 0; ///< The toolkit's, on the clock of `FrameInput::time`.
 };
 

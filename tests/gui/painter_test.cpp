@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -25,8 +26,17 @@ double twice_area(Place a, Place b, Place c) {
     return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
 }
 
+bool same(const ImDrawVert& a, const ImDrawVert& b) {
+    return a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
+           a.col == b.col;
+}
+
 struct Triangle {
     std::array<ImDrawVert, 3> corners;
+
+    bool operator==(const Triangle& other) const {
+        return std::ranges::equal(corners, other.corners, same);
+    }
 
     double area() const {
         return twice_area(place_of(corners[0]), place_of(corners[1]), place_of(corners[2])) / 2;
@@ -46,27 +56,69 @@ struct Triangle {
     }
 };
 
-/// Strokes drawn into a layer of their own, and read back as triangles.
-class Strokes : public testing::Test {
-protected:
-    std::vector<Triangle> stroke(float scale, std::span<const Point> points, float width) {
-        const Fonts fonts(*ImGui::GetIO().Fonts, scale);
-        ImDrawList layer(ImGui::GetDrawListSharedData());
-        layer._ResetForNewFrame();
-        Painter(layer, fonts).stroke(points, TEXT, width);
+/// A layer of its own, read back as triangles.
+class Layer {
+public:
+    Layer() {
+        list_._ResetForNewFrame();
+        list_.Flags |= ImDrawListFlags_AllowVtxOffset; // as in a window, to pass 65536 vertices
+    }
+
+    ImDrawList& list() { return list_; }
+
+    std::vector<Triangle> triangles() const {
         std::vector<Triangle> triangles;
-        for (int i = 0; i + 2 < layer.IdxBuffer.Size; i += 3)
-            triangles.push_back(
-                {{layer.VtxBuffer[layer.IdxBuffer[i]], layer.VtxBuffer[layer.IdxBuffer[i + 1]],
-                  layer.VtxBuffer[layer.IdxBuffer[i + 2]]}});
+        for (const ImDrawCmd& command : list_.CmdBuffer) {
+            const auto corner = [&](unsigned element) {
+                const ImDrawIdx index = list_.IdxBuffer[static_cast<int>(element)];
+                return list_.VtxBuffer[static_cast<int>(command.VtxOffset + index)];
+            };
+            for (unsigned i = command.IdxOffset; i < command.IdxOffset + command.ElemCount; i += 3)
+                triangles.push_back({{corner(i), corner(i + 1), corner(i + 2)}});
+        }
         return triangles;
     }
 
-    ~Strokes() override { ImGui::DestroyContext(context_); }
+private:
+    ImDrawList list_{ImGui::GetDrawListSharedData()};
+};
+
+/// A frame of the toolkit, with the editor's fonts at a scale.
+class Frame {
+public:
+    explicit Frame(float scale) : fonts_(*ImGui::GetIO().Fonts, scale) {
+        ImGui::GetIO().DisplaySize = {400, 300};
+        ImGui::NewFrame();
+    }
+    ~Frame() { ImGui::EndFrame(); }
+    Frame(const Frame&) = delete;
+    Frame& operator=(const Frame&) = delete;
+
+    const Fonts& fonts() const { return fonts_; }
+
+private:
+    Fonts fonts_;
+};
+
+/// Painting in a toolkit context of its own.
+class Painting : public testing::Test {
+protected:
+    Painting() { ImGui::GetIO().IniFilename = nullptr; }
+    ~Painting() override { ImGui::DestroyContext(context_); }
 
 private:
     ImGuiContext* context_ = ImGui::CreateContext();
 };
+
+using Strokes = Painting;
+
+std::vector<Triangle> stroke(float scale, std::span<const Point> points, float width) {
+    const Frame frame(scale);
+    Layer layer;
+    MeshMemo memo;
+    Painter(layer.list(), frame.fonts(), memo).stroke(points, TEXT, width);
+    return layer.triangles();
+}
 
 // A line has a solid core of its width less a pixel, and fades out over a pixel on either side.
 // However thin, it has no triangle that covers no pixel.
@@ -92,6 +144,43 @@ TEST_F(Strokes, FadeOutOverAPixelOnEitherSideOfTheirCore) {
             EXPECT_NEAR(alpha.value_or(0), wanted, 1e-5)
                 << width << " points at " << scale << ", " << across << " pixels across";
         }
+    }
+}
+
+/// Shapes that the memo keeps, each alone and all of them together.
+void paint_shapes(const Painter& painter) {
+    painter.fill({0, 0, 1, 1}, RED); // of only four vertices, so the next can start a new command
+    painter.disc({40, 30}, 12.5F, ORANGE);
+    painter.ring({40, 30}, 12.5F, TEXT);
+    painter.fill({10, 60, 90, 80}, CYAN.at(128), 6);
+    painter.box({10, 90, 90, 110}, BODY, OUTLINE, 4, 1.5F);
+}
+
+// What the memo copies from the last frame is what drawing it afresh gives, wherever in the layer
+// it lands; a painter that draws differently, even only more faintly, draws afresh.
+TEST_F(Painting, AShapeFromTheMemoIsTheShapeDrawnAfresh) {
+    const Frame frame(1.5F);
+    const auto draw = [&](MeshMemo& memo, int vertices_before, float opacity) {
+        Layer layer;
+        const Painter painter = Painter(layer.list(), frame.fonts(), memo).faded(opacity);
+        for (int i = 0; i < vertices_before; i += 4)
+            painter.fill({0, 0, 1, 1}, Color::hex(0x101010)); // two triangles, never kept
+        painter.memo(paint_shapes);
+        memo.end_frame();
+        return layer.triangles();
+    };
+    struct Case {
+        int drawn_after, copied_after; ///< So many vertices.
+        float opacity;
+    };
+    // A draw command has at most 65536 vertices: after 65528, all but the first shape go into a
+    // new one.
+    for (const auto [drawn_after, copied_after, opacity] :
+         {Case{0, 12, 1}, Case{12, 0, 1}, Case{0, 65528, 1}, Case{65528, 0, 1}, Case{0, 0, 0.5F}}) {
+        MeshMemo memo, fresh;
+        draw(memo, drawn_after, 1);
+        EXPECT_EQ(draw(memo, copied_after, opacity), draw(fresh, copied_after, opacity))
+            << drawn_after << ", " << copied_after << ", " << opacity;
     }
 }
 

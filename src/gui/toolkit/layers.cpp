@@ -78,12 +78,12 @@ bool close_button(const Ui& ui, Rect rect) {
 
 } // namespace
 
-void root_layer(const Fonts& fonts, const Content& content) {
+void root_layer(const Fonts& fonts, MeshMemo& memo, const Content& content) {
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
     ImGui::Begin("root", nullptr, FIXED | ImGuiWindowFlags_NoBringToFrontOnFocus);
     const EndOfScope scope{ImGui::End};
-    const Ui ui(fonts);
+    const Ui ui(fonts, memo);
     content(ui, ui.screen());
 }
 
@@ -95,7 +95,7 @@ bool floating_window(const Ui& ui, const WindowStyle& style, const Content& cont
     ImGui::Begin(style.title, nullptr, style.min_size ? BARE : FIXED);
     const EndOfScope scope{ImGui::End};
 
-    const Ui inner(ui.fonts());
+    const Ui inner(ui.fonts(), ui.mesh_memo());
     Rect area = current_window(scale);
     paint_window_frame(inner, area, style.radius, 24);
     if (style.min_size)
@@ -132,7 +132,7 @@ void popup(const Ui& ui, Id id, Rect button, Size content_size, const Content& c
     place_next_window(rect, ui.scale());
     if (!ImGui::BeginPopupEx(id.hash(), FIXED)) return;
     const EndOfScope scope{ImGui::EndPopup};
-    const Ui inner(ui.fonts());
+    const Ui inner(ui.fonts(), ui.mesh_memo());
     paint_window_frame(inner, rect, 6, 10);
     scroll_area(inner, id, rect.shrunk(PADDING), content_size.height, content);
     if (inner.escape_pressed()) close_popup();

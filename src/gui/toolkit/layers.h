@@ -12,7 +12,7 @@ namespace tavrin::gui {
 
 using Content = std::function<void(const Ui& ui, Rect area)>;
 
-void root_layer(const Fonts& fonts, const Content& content);
+void root_layer(const Fonts& fonts, MeshMemo& memo, const Content& content);
 
 struct WindowStyle {
     const char* title;

@@ -2,6 +2,7 @@
 
 #include "gui/toolkit/fonts.h"
 #include "gui/toolkit/geometry.h"
+#include "gui/toolkit/mesh_memo.h"
 #include "gui/toolkit/theme.h"
 
 #include <initializer_list>
@@ -46,7 +47,8 @@ struct Pen {
 /// whole pixels, so they are sharp at any scale. A copy draws into the same layer.
 class Painter {
 public:
-    Painter(ImDrawList& layer, const Fonts& fonts) : layer_(&layer), fonts_(&fonts) {}
+    Painter(ImDrawList& layer, const Fonts& fonts, MeshMemo& memo)
+        : layer_(&layer), fonts_(&fonts), memo_(&memo) {}
 
     /// A painter for the same layer that draws everything more faintly.
     Painter faded(float opacity) const;
@@ -80,16 +82,46 @@ public:
     void text_in(Rect rect, Anchor anchor, std::string_view text, TextStyle style) const;
     float text_width(std::string_view text, TextStyle style) const;
 
+    /// Draws what `draw(*this, values...)` draws, by copying its triangles if a painter like this
+    /// one drew it from the same values in the last frame. `draw` must depend on nothing else: it
+    /// can have no captures, and must read no state, not even the clip.
+    template <MemoValue... Params>
+    void memo(void (*draw)(const Painter&, Params...),
+              std::type_identity_t<Params>... values) const {
+        static_assert((sizeof(Params) + ... + 0) <= MemoKey::CAPACITY - STATE_BYTES);
+        MemoKey key = state_key(reinterpret_cast<void (*)()>(draw));
+        ((key << values), ...);
+        const auto paint = [&] { draw(*this, values...); };
+        memo_->draw(
+            *layer_, key, [](const void* call) { (*static_cast<const decltype(paint)*>(call))(); },
+            &paint);
+    }
+
     const Fonts& fonts() const { return *fonts_; }
+    MeshMemo& mesh_memo() const { return *memo_; }
     /// Pixels for each point.
     float scale() const { return fonts_->scale(); }
 
 private:
+    /// Of the key of a drawing, for all that the painter and its layer bring to it.
+    static constexpr std::size_t STATE_BYTES = 56;
+
     std::uint32_t ink(Color color) const;
     float rule_pixels(float width) const;
+    MemoKey state_key(void (*draw)()) const;
+
+    // The toolkit's shapes, in pixels. Meshing one costs far more than copying it from the memo.
+    static void add_rounded(const Painter& painter, Rect pixels, std::uint32_t ink, float radius,
+                            int corners);
+    static void add_outline(const Painter& painter, Rect path, std::uint32_t ink, float radius,
+                            float thickness);
+    static void add_disc(const Painter& painter, Point center, float radius, std::uint32_t ink);
+    static void add_ring(const Painter& painter, Point center, float radius, std::uint32_t ink,
+                         float thickness);
 
     ImDrawList* layer_;
     const Fonts* fonts_;
+    MeshMemo* memo_;
     float opacity_ = 1;
 };
 

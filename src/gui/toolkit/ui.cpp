@@ -42,7 +42,7 @@ Clip::~Clip() {
     ImGui::PopClipRect();
 }
 
-Ui::Ui(const Fonts& fonts) : Painter(*ImGui::GetWindowDrawList(), fonts) {}
+Ui::Ui(const Fonts& fonts, MeshMemo& memo) : Painter(*ImGui::GetWindowDrawList(), fonts, memo) {}
 
 Response Ui::interact(Id id, Rect rect, Sense sense) const {
     const ImGuiID key = id.hash();
@@ -108,7 +108,7 @@ Rect Ui::screen() const {
 }
 
 Painter Ui::foreground() const {
-    return {*ImGui::GetForegroundDrawList(), fonts()};
+    return {*ImGui::GetForegroundDrawList(), fonts(), mesh_memo()};
 }
 
 } // namespace tavrin::gui

@@ -48,7 +48,7 @@ public:
 class Ui : public Painter {
 public:
     /// For the toolkit's current window.
-    explicit Ui(const Fonts& fonts);
+    Ui(const Fonts& fonts, MeshMemo& memo);
 
     Response interact(Id id, Rect rect, Sense sense = Sense::Click) const;
 

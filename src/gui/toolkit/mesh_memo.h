@@ -1,0 +1,75 @@
+#pragma once
+
+#include "gui/toolkit/geometry.h"
+#include "gui/toolkit/theme.h"
+
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+struct ImDrawList;
+
+namespace tavrin::gui {
+
+/// A value that a drawing depends on. None has gaps between its bytes, so the same bytes are the
+/// same value. The same value in other bytes, such as -0 for 0, is only drawn afresh.
+template <class T>
+concept MemoValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, Point> ||
+    std::same_as<T, Rect> || std::same_as<T, Color>;
+
+/// All that a drawing is made from, packed without gaps.
+class MemoKey {
+public:
+    static constexpr std::size_t CAPACITY = 128;
+
+    template <MemoValue T>
+    MemoKey& operator<<(T value) {
+        std::memcpy(bytes_.data() + size_, &value, sizeof value);
+        size_ += sizeof value;
+        return *this;
+    }
+    /// A function's address, which tells one drawing from another drawn from the same values.
+    MemoKey& operator<<(void (*function)()) {
+        std::memcpy(bytes_.data() + size_, &function, sizeof function);
+        size_ += sizeof function;
+        return *this;
+    }
+
+    bool operator==(const MemoKey& other) const {
+        return size_ == other.size_ && std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0;
+    }
+    std::size_t hash() const;
+
+private:
+    std::array<std::byte, CAPACITY> bytes_{};
+    std::size_t size_ = 0;
+};
+
+/// The triangles of drawings that depend on nothing but their keys, kept from one frame to the
+/// next, so that one drawn again costs a copy. A drawing is forgotten once a frame goes without it.
+/// For one toolkit context, whose layers all draw with the font atlas: the triangles hold its
+/// texture coordinates.
+class MeshMemo {
+public:
+    MeshMemo();
+    ~MeshMemo();
+    MeshMemo(const MeshMemo&) = delete;
+    MeshMemo& operator=(const MeshMemo&) = delete;
+
+    /// Adds to the layer what `paint(context)` would. A drawing that cannot be copied, such as one
+    /// that starts a draw command of its own, is painted each time.
+    void draw(ImDrawList& layer, const MemoKey& key, void (*paint)(const void*),
+              const void* context);
+
+    /// Forgets the drawings that were not drawn since the last call.
+    void end_frame();
+
+private:
+    struct Meshes;
+    std::unique_ptr<Meshes> meshes_;
+};
+
+} // namespace tavrin::gui
