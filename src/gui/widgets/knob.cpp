@@ -48,39 +48,53 @@ void turn(const Ui& ui, Id id, const Response& response, Shared& shared, ParamId
 
 struct Dial {
     void paint_body(bool hot) const {
-        ui.disc(center + Point{0, 1.5F}, radius - 3, BLACK.at(90));
-        ui.disc(center, radius - 4, Color::hex(hot ? 0x2A2E36 : 0x23272F));
-        ui.ring(center, radius - 4, Color::hex(0x3E434D));
-        ui.stroke(arc(radius - 0.5F, 0, 1), TRACK, 3);
+        painter.disc(center + Point{0, 1.5F}, radius - 3, BLACK.at(90));
+        painter.disc(center, radius - 4, Color::hex(hot ? 0x2A2E36 : 0x23272F));
+        painter.ring(center, radius - 4, Color::hex(0x3E434D));
+        painter.stroke(arc(radius - 0.5F, 0, 1), TRACK, 3);
     }
 
     void paint_value(float origin, Color accent, bool hot) const {
         if (std::abs(angle_of(norm) - angle_of(origin)) <= 0.001F) return;
         const Curve points = arc(radius - 0.5F, std::min(origin, norm), std::max(origin, norm));
-        ui.stroke(points, {{alpha(accent, 0.12F), 6}, {hot ? lighten(accent, 0.2F) : accent, 3}});
+        painter.stroke(points,
+                       {{alpha(accent, 0.12F), 6}, {hot ? lighten(accent, 0.2F) : accent, 3}});
     }
 
     void paint_modulation(ModReach reach) const {
         if (angle_of(norm + reach.up) - angle_of(norm + reach.down) > 0.01F)
-            ui.stroke(arc(radius + 3, norm + reach.down, norm + reach.up), alpha(PINK, 0.55F), 2);
+            painter.stroke(arc(radius + 3, norm + reach.down, norm + reach.up), alpha(PINK, 0.55F),
+                           2);
         if (std::abs(reach.live) > 0.0001F)
-            ui.disc(on_circle(center, radius + 3, angle_of(norm + reach.live)), 2.6F, WHITE);
+            painter.disc(on_circle(center, radius + 3, angle_of(norm + reach.live)), 2.6F, WHITE);
     }
 
     void paint_pointer() const {
-        ui.line(on_circle(center, 0.18F * radius, angle_of(norm)),
-                on_circle(center, std::max(radius - 6, 0.58F * radius), angle_of(norm)), TEXT, 2);
+        painter.line(on_circle(center, 0.18F * radius, angle_of(norm)),
+                     on_circle(center, std::max(radius - 6, 0.58F * radius), angle_of(norm)), TEXT,
+                     2);
     }
 
     Curve arc(float at_radius, float from_norm, float to_norm) const {
         return arc_points(center, at_radius, angle_of(from_norm), angle_of(to_norm));
     }
 
-    const Ui& ui;
+    const Painter& painter;
     Point center;
     float radius;
     float norm;
 };
+
+/// All of a knob but its text, which depends on nothing but these: the same knob is drawn in frame
+/// after frame, and can be copied from the last.
+void paint_dial(const Painter& painter, Point center, float radius, float norm, float origin,
+                Color accent, bool hot, bool modulated, float down, float up, float live) {
+    const Dial dial{painter, center, radius, norm};
+    dial.paint_body(hot);
+    dial.paint_value(origin, accent, hot);
+    if (modulated) dial.paint_modulation({down, up, live});
+    dial.paint_pointer();
+}
 
 } // namespace
 
@@ -97,12 +111,11 @@ void knob_labeled(const Ui& ui, Rect cell, Shared& shared, Knob knob, Color acce
 
     const bool hot = response.hot();
     const bool centered = info.kind == ParamKind::Bipolar || info.min == -info.max;
-    const Dial dial{ui, {x, rect.top + diameter / 2 + 2}, diameter / 2, norm_of(shared, knob.row)};
-    dial.paint_body(hot);
-    dial.paint_value(centered ? 0.5F : 0, accent, hot);
-    if (const std::optional<ModReach> reach = mod_reach(shared, knob.row))
-        dial.paint_modulation(*reach);
-    dial.paint_pointer();
+    const std::optional<ModReach> reach = mod_reach(shared, knob.row);
+    const ModReach reaches = reach.value_or(ModReach{});
+    ui.memo(paint_dial, {x, rect.top + diameter / 2 + 2}, diameter / 2, norm_of(shared, knob.row),
+            centered ? 0.5F : 0, accent, hot, reach.has_value(), reaches.down, reaches.up,
+            reaches.live);
 
     const std::string value = info.format(shared.values[knob.row].load());
     const float room = cell.width() - 2;
