@@ -184,5 +184,20 @@ TEST_F(Painting, AShapeFromTheMemoIsTheShapeDrawnAfresh) {
     }
 }
 
+// The memo looks for each drawing after the one it found last, and then in the rest.
+TEST_F(Painting, ShapesFromTheMemoAreTheirOwnInAnyOrder) {
+    const Frame frame(1);
+    const auto draw = [&](MeshMemo& memo, std::initializer_list<float> opacities) {
+        Layer layer;
+        for (const float opacity : opacities)
+            Painter(layer.list(), frame.fonts(), memo).faded(opacity).memo(paint_shapes);
+        memo.end_frame();
+        return layer.triangles();
+    };
+    MeshMemo memo, fresh;
+    draw(memo, {1, 0.2F, 0.6F});
+    EXPECT_EQ(draw(memo, {0.6F, 0.4F, 1, 0.2F}), draw(fresh, {0.6F, 0.4F, 1, 0.2F}));
+}
+
 } // namespace
 } // namespace tavrin::test

@@ -4,6 +4,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -12,17 +13,6 @@
 namespace tavrin::gui {
 namespace {
 
-struct Mesh {
-    std::vector<ImDrawVert> vertices;
-    std::vector<ImDrawIdx> indices; ///< From the first vertex.
-    bool copyable = false;          ///< Once drawn.
-    bool drawn = false;             ///< Since the end of the last frame.
-};
-
-struct KeyHash {
-    std::size_t operator()(const MemoKey& key) const { return key.hash(); }
-};
-
 bool same_header(const ImDrawCmdHeader& a, const ImDrawCmdHeader& b) {
     return a.ClipRect.x == b.ClipRect.x && a.ClipRect.y == b.ClipRect.y &&
            a.ClipRect.z == b.ClipRect.z && a.ClipRect.w == b.ClipRect.w &&
@@ -30,6 +20,7 @@ bool same_header(const ImDrawCmdHeader& a, const ImDrawCmdHeader& b) {
 }
 
 /// What the drawing added to the layer, if it can be copied into another place of a layer.
+template <class Mesh>
 void take(const ImDrawList& layer, int first_vertex, int first_index, Mesh& mesh) {
     const ImDrawVert* const vertices = layer.VtxBuffer.Data;
     mesh.vertices.assign(vertices + first_vertex, vertices + layer.VtxBuffer.Size);
@@ -58,6 +49,7 @@ void shift(std::span<const ImDrawIdx> from, ImDrawIdx* to, unsigned first) {
     for (; i < from.size(); ++i) to[i] = add(from[i]);
 }
 
+template <class Mesh>
 void copy(ImDrawList& layer, const Mesh& mesh) {
     if (mesh.vertices.empty()) return;
     const auto indices = static_cast<int>(mesh.indices.size());
@@ -70,40 +62,66 @@ void copy(ImDrawList& layer, const Mesh& mesh) {
 
 } // namespace
 
+struct MeshMemo::Mesh {
+    std::vector<ImDrawVert> vertices;
+    std::vector<ImDrawIdx> indices; ///< From the first vertex.
+    bool copyable = false;          ///< Once drawn.
+};
+
 std::size_t MemoKey::hash() const {
     return std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes_.data()), size_});
 }
 
-struct MeshMemo::Meshes : std::unordered_map<MemoKey, Mesh, KeyHash> {};
+struct MeshMemo::Entry {
+    MemoKey key;
+    std::size_t hash;
+    Mesh mesh;
+    bool taken = false; ///< Into the next frame's drawings.
+};
 
-MeshMemo::MeshMemo() : meshes_(std::make_unique<Meshes>()) {}
+MeshMemo::MeshMemo() = default;
 
 MeshMemo::~MeshMemo() = default;
 
+std::optional<std::size_t> MeshMemo::find(const MemoKey& key, std::size_t hash) {
+    const auto is_it = [&](const Entry& entry) {
+        return !entry.taken && entry.hash == hash && entry.key == key;
+    };
+    const auto after = last_.begin() + static_cast<std::ptrdiff_t>(next_in_order_);
+    auto found = std::find_if(after, last_.end(), is_it);
+    if (found == last_.end()) {
+        found = std::find_if(last_.begin(), after, is_it);
+        if (found == after) return std::nullopt;
+    }
+    next_in_order_ = static_cast<std::size_t>(found - last_.begin()) + 1;
+    return next_in_order_ - 1;
+}
+
 void MeshMemo::draw(ImDrawList& layer, const MemoKey& key, void (*paint)(const void*),
                     const void* context) {
-    // A reference into the map stays valid while drawings within this one add to it.
-    Mesh& mesh = (*meshes_)[key];
-    mesh.drawn = true;
-    if (mesh.copyable) return copy(layer, mesh);
+    const std::size_t hash = key.hash();
+    const std::size_t at = next_.size();
+    if (const std::optional<std::size_t> last = find(key, hash)) {
+        next_.push_back(std::move(last_[*last]));
+        last_[*last].taken = true;
+    } else {
+        next_.push_back({key, hash});
+    }
+    if (next_[at].mesh.copyable) return copy(layer, next_[at].mesh);
+
     const int first_vertex = layer.VtxBuffer.Size;
     const int first_index = layer.IdxBuffer.Size;
     const int commands = layer.CmdBuffer.Size;
     const ImDrawCmdHeader header = layer._CmdHeader;
-    paint(context);
+    paint(context); // which may add drawings after this one
     if (layer.CmdBuffer.Size == commands && same_header(layer._CmdHeader, header))
-        take(layer, first_vertex, first_index, mesh);
+        take(layer, first_vertex, first_index, next_[at].mesh);
 }
 
 void MeshMemo::end_frame() {
-    for (auto entry = meshes_->begin(); entry != meshes_->end();) {
-        if (entry->second.drawn) {
-            entry->second.drawn = false;
-            ++entry;
-        } else {
-            entry = meshes_->erase(entry);
-        }
-    }
+    last_.swap(next_);
+    next_.clear();
+    next_in_order_ = 0;
 }
 
 } // namespace tavrin::gui

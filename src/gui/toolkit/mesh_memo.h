@@ -7,8 +7,9 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
-#include <memory>
+#include <optional>
 #include <type_traits>
+#include <vector>
 
 struct ImDrawList;
 
@@ -52,6 +53,9 @@ private:
 /// next, so that one drawn again costs a copy. A drawing is forgotten once a frame goes without it.
 /// For one toolkit context, whose layers all draw with the font atlas: the triangles hold its
 /// texture coordinates.
+///
+/// A frame draws much as the last did, in the same order, so each drawing is looked for from just
+/// after the last one found: most are found at once.
 class MeshMemo {
 public:
     MeshMemo();
@@ -68,8 +72,15 @@ public:
     void end_frame();
 
 private:
-    struct Meshes;
-    std::unique_ptr<Meshes> meshes_;
+    struct Mesh;
+    struct Entry;
+
+    /// Where the last frame had the drawing, if it did and the drawing is not yet taken.
+    std::optional<std::size_t> find(const MemoKey& key, std::size_t hash);
+
+    std::vector<Entry> last_; ///< In the order of drawing.
+    std::vector<Entry> next_;
+    std::size_t next_in_order_ = 0; ///< Of `last_`, after the drawing found last.
 };
 
 } // namespace tavrin::gui
