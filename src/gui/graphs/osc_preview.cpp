@@ -12,38 +12,59 @@ namespace {
 
 constexpr Color LABEL_COLOR = ORANGE.at(229);
 
+/// A basic wave, from all that its preview depends on.
+struct Wave {
+    Curve curve(float phase_offset) const {
+        const float amplitude = std::max(level, 0.08F);
+        // The engine takes the DC out of a pulse. Drawn so, a narrow one would leave the plot.
+        const float dc = shape == Waveform::Pulse ? 2 * pw - 1 : 0;
+        return trace(160, [&](float t) {
+            const float turns = 2 * t + phase_offset;
+            const float phase = warp_phase(warp, warp_amount, turns - std::floor(turns));
+            // Exactly on a jump the engine gives its middle.
+            const float clear = std::clamp(phase + 1e-6F, 1e-6F, 0.99999F);
+            const float sample = wave_sample(shape, clear, 0, pw) + dc;
+            return Point{plot.x_at(t), plot.y_of_signal(sample * amplitude)};
+        });
+    }
+
+    void paint(const Painter& painter) const {
+        grid(painter, plot, 4, 2);
+        for (std::size_t voice = 1; voice < unison; ++voice)
+            painter.stroke(curve((ratio(voice, unison) - 0.5F) * detune * 0.35F), ORANGE.at(45), 1);
+        const Curve wave = curve(0);
+        fill_under(painter, wave, plot.center().y, ORANGE, 0.18F);
+        glow_line(painter, wave, ORANGE, 1.6F);
+        if (unison > 1)
+            painter.text_in(plot.moved(0, -4), RIGHT_TOP, fmt::format("×{}", unison),
+                            {10, LABEL_COLOR});
+    }
+
+    Rect plot;
+    Waveform shape;
+    float level;
+    float pw;
+    Warp warp;
+    float warp_amount;
+    float detune;
+    std::size_t unison;
+};
+
+/// Copied from the last frame while the knobs stand still: a wave is many voices of many points.
+void paint_wave(const Painter& painter, Rect plot, Waveform shape, float level, float pw, Warp warp,
+                float warp_amount, float detune, std::size_t unison) {
+    Wave{plot, shape, level, pw, warp, warp_amount, detune, unison}.paint(painter);
+}
+
 /// One oscillator in one rectangle.
 struct Preview {
     float warped(float phase) const {
         return warp_phase(p.choice<Warp>(rows.warp), p[rows.warp_amt], phase);
     }
 
-    Curve wave_curve(float phase_offset) const {
-        const auto shape = p.choice<Waveform>(rows.wave);
-        const float amplitude = std::max(p[rows.level], 0.08F);
-        // The engine takes the DC out of a pulse. Drawn so, a narrow one would leave the plot.
-        const float dc = shape == Waveform::Pulse ? 2 * p[rows.pw] - 1 : 0;
-        return trace(160, [&](float t) {
-            const float turns = 2 * t + phase_offset;
-            const float phase = warped(turns - std::floor(turns));
-            // Exactly on a jump the engine gives its middle.
-            const float clear = std::clamp(phase + 1e-6F, 1e-6F, 0.99999F);
-            const float sample = wave_sample(shape, clear, 0, p[rows.pw]) + dc;
-            return Point{plot.x_at(t), plot.y_of_signal(sample * amplitude)};
-        });
-    }
-
     void paint_wave() const {
-        grid(ui, plot, 4, 2);
-        const std::size_t unison = p.index(rows.uni);
-        for (std::size_t voice = 1; voice < unison; ++voice)
-            ui.stroke(wave_curve((ratio(voice, unison) - 0.5F) * p[rows.detune] * 0.35F),
-                      ORANGE.at(45), 1);
-        const Curve curve = wave_curve(0);
-        fill_under(ui, curve, plot.center().y, ORANGE, 0.18F);
-        glow_line(ui, curve, ORANGE, 1.6F);
-        if (unison > 1)
-            ui.text_in(labels(), RIGHT_TOP, fmt::format("×{}", unison), {10, LABEL_COLOR});
+        ui.memo(gui::paint_wave, plot, p.choice<Waveform>(rows.wave), p[rows.level], p[rows.pw],
+                p.choice<Warp>(rows.warp), p[rows.warp_amt], p[rows.detune], p.index(rows.uni));
     }
 
     /// Later frames lie further up and to the right.
