@@ -14,6 +14,9 @@ namespace {
 
 constexpr float CAP_HEIGHT_PER_SIZE = 0.69F;
 
+/// Cap heights in pixels up to this find their face in a table; the editor's are well below.
+constexpr std::size_t LARGEST_LOOKED_UP = 64;
+
 // Rasterising takes time at every opening, so only the sizes in use are, and only those that show
 // the names of presets and files get more than the editor's own characters.
 constexpr float NAME_SIZES[] = {8.5F, 9, 9.5F, 10, 10.5F, 11, 11.5F, 12, 13};
@@ -84,12 +87,25 @@ Fonts::Fonts(ImFontAtlas& atlas, float scale) : scale_(scale) {
         // At the size of a knob's value the dotted zero reads as an eight.
         if (built.family == Family::Mono) built.font->AddRemapChar('0', 'O');
     }
+    for (const Family family : {Family::Sans, Family::Mono}) {
+        std::vector<std::size_t>& nearest = nearest_[static_cast<std::size_t>(family)];
+        for (std::size_t height = 0; height <= LARGEST_LOOKED_UP; ++height) {
+            const Face& found = nearest_face(family, static_cast<float>(height));
+            nearest.push_back(static_cast<std::size_t>(&found - faces_.data()));
+        }
+    }
 }
 
 const Fonts::Face& Fonts::face(Family family, float size) const {
-    const float wanted = cap_height(size);
+    const float height = cap_height(size);
+    const std::vector<std::size_t>& nearest = nearest_[static_cast<std::size_t>(family)];
+    const auto whole = static_cast<std::size_t>(height);
+    return whole < nearest.size() ? faces_[nearest[whole]] : nearest_face(family, height);
+}
+
+const Fonts::Face& Fonts::nearest_face(Family family, float cap_height) const {
     return *std::ranges::min_element(faces_, {}, [&](const Face& candidate) {
-        return candidate.family == family ? std::abs(candidate.cap_height - wanted) : INFINITY;
+        return candidate.family == family ? std::abs(candidate.cap_height - cap_height) : INFINITY;
     });
 }
 
