@@ -69,7 +69,8 @@ struct MeshMemo::Mesh {
 };
 
 std::size_t MemoKey::hash() const {
-    return std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes_.data()), size_});
+    const std::size_t size = std::min(size_, CAPACITY);
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(bytes_.data()), size});
 }
 
 struct MeshMemo::Entry {
@@ -99,6 +100,7 @@ std::optional<std::size_t> MeshMemo::find(const MemoKey& key, std::size_t hash) 
 
 void MeshMemo::draw(ImDrawList& layer, const MemoKey& key, void (*paint)(const void*),
                     const void* context) {
+    if (!key.whole()) return paint(context);
     const std::size_t hash = key.hash();
     const std::size_t at = next_.size();
     if (const std::optional<std::size_t> last = find(key, hash)) {

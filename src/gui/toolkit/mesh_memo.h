@@ -28,23 +28,30 @@ public:
 
     template <MemoValue T>
     MemoKey& operator<<(T value) {
-        std::memcpy(bytes_.data() + size_, &value, sizeof value);
-        size_ += sizeof value;
+        add(&value, sizeof value);
         return *this;
     }
     /// A function's address, which tells one drawing from another drawn from the same values.
     MemoKey& operator<<(void (*function)()) {
-        std::memcpy(bytes_.data() + size_, &function, sizeof function);
-        size_ += sizeof function;
+        add(&function, sizeof function);
         return *this;
     }
 
+    /// False if the values did not fit: such a drawing cannot be kept.
+    bool whole() const { return size_ <= CAPACITY; }
+
     bool operator==(const MemoKey& other) const {
-        return size_ == other.size_ && std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0;
+        return size_ == other.size_ && whole() &&
+               std::memcmp(bytes_.data(), other.bytes_.data(), size_) == 0;
     }
     std::size_t hash() const;
 
 private:
+    void add(const void* value, std::size_t size) {
+        if (size_ + size <= CAPACITY) std::memcpy(bytes_.data() + size_, value, size);
+        size_ += size;
+    }
+
     std::array<std::byte, CAPACITY> bytes_{};
     std::size_t size_ = 0;
 };

@@ -102,7 +102,7 @@ MemoKey Painter::state_key(void (*draw)()) const {
     MemoKey key;
     key << draw << scale() << opacity_ << reinterpret_cast<std::uintptr_t>(fonts_) << layer_->Flags
         << layer_->_FringeScale << reinterpret_cast<std::uintptr_t>(&shared)
-        << shared.TexUvWhitePixel.x << shared.TexUvWhitePixel.y
+        << shared.CircleSegmentMaxError << shared.TexUvWhitePixel.x << shared.TexUvWhitePixel.y
         << reinterpret_cast<std::uintptr_t>(shared.TexUvLines);
     return key;
 }

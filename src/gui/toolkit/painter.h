@@ -104,7 +104,7 @@ public:
 
 private:
     /// Of the key of a drawing, for all that the painter and its layer bring to it.
-    static constexpr std::size_t STATE_BYTES = 56;
+    static constexpr std::size_t STATE_BYTES = 60;
 
     std::uint32_t ink(Color color) const;
     float rule_pixels(float width) const;
