@@ -17,17 +17,26 @@ constexpr float HOVER_RADIUS = 14;
 
 enum Handle : std::size_t { PEAK, DECAY_END, SUSTAIN_END, RELEASE_END, NO_HANDLE };
 
+/// How far the knobs of an envelope are turned.
+struct Knobs {
+    float attack, decay, sustain, release;
+};
+
+Knobs knobs_of(const Shared& shared, const EnvRows& rows) {
+    return {norm_of(shared, rows.attack), norm_of(shared, rows.decay),
+            shared.values[rows.sustain].load(), norm_of(shared, rows.release)};
+}
+
 /// An envelope laid out in a plot. Times are on their knobs' logarithmic scale.
 struct Shape {
-    Shape(Rect area, const Shared& shared, const EnvRows& rows)
-        : plot(area), sustain(shared.values[rows.sustain].load()) {
-        const auto width = [&](ParamId time) {
-            return std::max(TIME_SHARE * plot.width() * norm_of(shared, time), 2.0F);
+    Shape(Rect area, Knobs knobs) : plot(area), sustain(knobs.sustain) {
+        const auto width = [&](float time) {
+            return std::max(TIME_SHARE * plot.width() * time, 2.0F);
         };
-        attack = area.cut_left(width(rows.attack));
-        decay = area.cut_left(width(rows.decay));
+        attack = area.cut_left(width(knobs.attack));
+        decay = area.cut_left(width(knobs.decay));
         plateau = area.cut_left(PLATEAU_SHARE * plot.width());
-        release = area.cut_left(width(rows.release));
+        release = area.cut_left(width(knobs.release));
     }
 
     float y_of(float level) const { return plot.y_at(1 - level); }
@@ -97,6 +106,17 @@ void drag_handle(std::size_t handle, Point drag, Rect plot, Shared& shared, cons
     if (handle == RELEASE_END) nudge(shared, rows.release, across);
 }
 
+/// Copied from the last frame while the knobs stand still, as they mostly do.
+void paint_curve(const Painter& painter, Rect plot, float attack, float decay, float sustain,
+                 float release, Color accent) {
+    const Shape shape(plot, {attack, decay, sustain, release});
+    const Curve curve = shape.curve();
+    fill_under(painter, curve, plot.bottom, accent, 0.28F);
+    glow_line(painter, curve, accent, 1.8F);
+    const float sustain_y = shape.y_of(shape.sustain);
+    painter.dashes(Curve{{plot.left, sustain_y}, {plot.right, sustain_y}}, accent.at(63), 3, 4);
+}
+
 void paint_handles(const Ui& ui, const Shape& shape, std::size_t active, bool hovered,
                    Color accent) {
     const auto handles = shape.handles();
@@ -134,7 +154,8 @@ void paint_letters(const Ui& ui, const Shape& shape) {
 void adsr_graph(const Ui& ui, Rect rect, Shared& shared, std::size_t envelope, Color accent) {
     const EnvRows& rows = ENV_ROWS[envelope];
     const Rect plot = rect.shrunk(8);
-    const Shape shape(plot, shared, rows);
+    const Knobs knobs = knobs_of(shared, rows);
+    const Shape shape(plot, knobs);
 
     const Id id{"envelope", envelope};
     const Response response = ui.interact(id, rect, Sense::Drag);
@@ -147,11 +168,7 @@ void adsr_graph(const Ui& ui, Rect rect, Shared& shared, std::size_t envelope, C
     const Clip clip = ui.clip(rect);
     well(ui, rect);
     grid(ui, plot, 8, 4);
-    const Curve curve = shape.curve();
-    fill_under(ui, curve, plot.bottom, accent, 0.28F);
-    glow_line(ui, curve, accent, 1.8F);
-    const float sustain_y = shape.y_of(shape.sustain);
-    ui.dashes(Curve{{plot.left, sustain_y}, {plot.right, sustain_y}}, accent.at(63), 3, 4);
+    ui.memo(paint_curve, plot, knobs.attack, knobs.decay, knobs.sustain, knobs.release, accent);
     paint_letters(ui, shape);
     paint_handles(ui, shape, active, response.hovered, accent);
     paint_playhead(ui, shape, shared.envelopes[envelope]);

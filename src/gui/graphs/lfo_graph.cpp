@@ -50,6 +50,17 @@ void paint_steps(const Ui& ui, Rect plot, const LfoSteps& drawn, bool hovered) {
     }
 }
 
+void paint_cycle(const Painter& painter, Rect plot, const Lfo& lfo) {
+    const Curve curve = cycle(plot, lfo);
+    fill_under(painter, curve, plot.center().y, VIOLET, 0.2F);
+    glow_line(painter, curve, VIOLET, 1.6F);
+}
+
+/// Copied from the last frame: only a drawn shape is more than its kind.
+void paint_shape(const Painter& painter, Rect plot, LfoShape shape) {
+    paint_cycle(painter, plot, {.shape = shape});
+}
+
 } // namespace
 
 void lfo_graph(const Ui& ui, Rect rect, Shared& shared, std::size_t lfo) {
@@ -62,10 +73,12 @@ void lfo_graph(const Ui& ui, Rect rect, Shared& shared, std::size_t lfo) {
     const Clip clip = ui.clip(rect);
     well(ui, rect);
     grid(ui, plot, 4, 2);
-    const Curve curve = cycle(plot, settings);
-    fill_under(ui, curve, plot.center().y, VIOLET, 0.2F);
-    glow_line(ui, curve, VIOLET, 1.6F);
-    if (drawable) paint_steps(ui, plot, settings.steps, response.hovered);
+    if (drawable) {
+        paint_cycle(ui, plot, settings);
+        paint_steps(ui, plot, settings.steps, response.hovered);
+    } else {
+        ui.memo(paint_shape, plot, settings.shape);
+    }
 
     const float x = plot.x_at(std::clamp(shared.lfo_phase[lfo].load(), 0.0F, 1.0F));
     ui.vertical(x, plot.top, plot.bottom, WHITE.at(38));
