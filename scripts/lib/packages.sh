@@ -3,7 +3,8 @@
 
 BUILD_PACKAGES=(
     g++ cmake ninja-build
-    libboost-dev libexpected-dev libfmt-dev libkissfft-dev libutf8proc-dev nlohmann-json3-dev
+    libboost-dev libexpected-dev libfmt-dev libkissfft-dev libutf8proc-dev libxxhash-dev
+    nlohmann-json3-dev
     libflac-dev libogg-dev
     dpf-source
     libimgui-dev libstb-dev libx11-dev libgl-dev libglx-dev fonts-inter fonts-jetbrains-mono

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <utility>
 
+#define XXH_INLINE_ALL // so that the plug-in needs no library of it at run time
+#include <xxhash.h>
+
 namespace tavrin::window {
 namespace {
 
@@ -37,68 +40,25 @@ std::uint64_t mix_area(std::uint64_t hash, const PixelArea& area) {
                           static_cast<std::uint32_t>(area.bottom)));
 }
 
-/// Four hashes side by side, so that the multiplications need not wait for each other. They are
-/// kept in registers: an array of them would make each step wait for the last one's store.
-class Lanes {
-public:
-    explicit Lanes(std::uint64_t seed) : a_(seed), b_(seed + 1), c_(seed + 2), d_(seed + 3) {}
+using Eight = ImDrawIdx __attribute__((vector_size(8 * sizeof(ImDrawIdx))));
+constexpr unsigned EIGHT = 8;
 
-    void add(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d) {
-        a_ = (a_ ^ a) * MULTIPLIER;
-        b_ = (b_ ^ b) * MULTIPLIER;
-        c_ = (c_ ^ c) * MULTIPLIER;
-        d_ = (d_ ^ d) * MULTIPLIER;
-    }
-
-    std::uint64_t into(std::uint64_t hash) const {
-        return mix(mix(mix(mix(hash, a_), b_), c_), d_);
-    }
-
-private:
-    std::uint64_t a_, b_, c_, d_;
-};
-
-constexpr std::size_t LANE_BYTES = 4 * sizeof(std::uint64_t);
-
-std::uint64_t word_at(const unsigned char* bytes) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
-/// Of a run of bytes.
-std::uint64_t hash_bytes(std::uint64_t hash, const void* start, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(start);
-    Lanes lanes(hash);
-    std::size_t at = 0;
-    for (; at + LANE_BYTES <= size; at += LANE_BYTES)
-        lanes.add(word_at(bytes + at), word_at(bytes + at + 8), word_at(bytes + at + 16),
-                  word_at(bytes + at + 24));
-    std::uint64_t tail = size;
-    for (; at < size; ++at) tail = tail << 8 | bytes[at];
-    return mix(lanes.into(hash), tail);
-}
-
-/// Four indices, each counted from the lowest, in a word.
-std::uint64_t pack_indices(const ImDrawIdx* indices, ImDrawIdx lowest) {
-    std::uint64_t word = 0;
-    for (int i = 0; i < 4; ++i) word = word << 16 | static_cast<ImDrawIdx>(indices[i] - lowest);
-    return word;
+Eight eight_at(const ImDrawIdx* indices) {
+    Eight eight{};
+    std::memcpy(&eight, indices, sizeof eight);
+    return eight;
 }
 
 /// The lowest and the highest of some indices, eight at a time.
 std::pair<ImDrawIdx, ImDrawIdx> index_range(const ImDrawIdx* indices, unsigned count) {
-    using Eight = ImDrawIdx __attribute__((vector_size(8 * sizeof(ImDrawIdx))));
-    constexpr unsigned EIGHT = 8;
     ImDrawIdx lowest = indices[0];
     ImDrawIdx highest = indices[0];
     unsigned at = 0;
     if (count >= EIGHT) {
-        Eight low{}, high{}, next{};
-        std::memcpy(&low, indices, sizeof low);
-        high = low;
+        Eight low = eight_at(indices);
+        Eight high = low;
         for (at = EIGHT; at + EIGHT <= count; at += EIGHT) {
-            std::memcpy(&next, indices + at, sizeof next);
+            const Eight next = eight_at(indices + at);
             low = next < low ? next : low;
             high = next > high ? next : high;
         }
@@ -114,26 +74,27 @@ std::pair<ImDrawIdx, ImDrawIdx> index_range(const ImDrawIdx* indices, unsigned c
     return {lowest, highest};
 }
 
-/// Of a block's triangles, with their indices counted from the lowest, so that a block keeps its
-/// key when vertices before it come or go. The block holds at least one triangle.
-std::uint64_t block_key(std::uint64_t state, const ImDrawIdx* indices, unsigned count,
-                        const ImDrawVert* vertices) {
-    const auto [lowest, highest] = index_range(indices, count);
-    constexpr unsigned IN_LANES = 16; // four words of four
-    Lanes lanes(mix(state, count));
+/// Some indices, each counted from `lowest`, eight at a time.
+void count_from(ImDrawIdx lowest, const ImDrawIdx* indices, unsigned count, ImDrawIdx* counted) {
     unsigned at = 0;
-    for (; at + IN_LANES <= count; at += IN_LANES)
-        lanes.add(pack_indices(indices + at, lowest), pack_indices(indices + at + 4, lowest),
-                  pack_indices(indices + at + 8, lowest), pack_indices(indices + at + 12, lowest));
-    std::uint64_t key = lanes.into(state);
-    std::uint64_t word = 0;
-    for (; at < count; ++at) {
-        word = word << 16 | static_cast<ImDrawIdx>(indices[at] - lowest);
-        if (at % 4 == 3) key = mix(key, word);
+    for (; at + EIGHT <= count; at += EIGHT) {
+        const Eight from_lowest = eight_at(indices + at) - lowest;
+        std::memcpy(counted + at, &from_lowest, sizeof from_lowest);
     }
-    key = mix(key, word);
-    return hash_bytes(key, vertices + lowest,
-                      (static_cast<std::size_t>(highest - lowest) + 1) * sizeof(ImDrawVert));
+    for (; at < count; ++at) counted[at] = static_cast<ImDrawIdx>(indices[at] - lowest);
+}
+
+/// Of a block's triangles, with their indices counted from the lowest (into `counted`, which has
+/// room for them), so that a block keeps its key when vertices before it come or go. The block
+/// holds at least one triangle.
+std::uint64_t block_key(std::uint64_t state, const ImDrawIdx* indices, unsigned count,
+                        const ImDrawVert* vertices, ImDrawIdx* counted) {
+    const auto [lowest, highest] = index_range(indices, count);
+    count_from(lowest, indices, count, counted);
+    const std::uint64_t corners = XXH3_64bits_withSeed(counted, count * sizeof(ImDrawIdx), state);
+    return XXH3_64bits_withSeed(
+        vertices + lowest, (static_cast<std::size_t>(highest - lowest) + 1) * sizeof(ImDrawVert),
+        corners);
 }
 
 /// How long blocks are, in triangles: they end where a triangle's first corner gives a hash with
@@ -220,9 +181,10 @@ void TileFingerprint::add_blocks(const ImDrawList& list, const ImDrawCmd& comman
 void TileFingerprint::add_block(const ImDrawList& list, const ImDrawCmd& command,
                                 unsigned first_index, unsigned indices, std::uint64_t state,
                                 const PixelArea& scissor) {
+    if (counted_.size() < indices) counted_.resize(indices);
     const std::uint64_t key =
         block_key(state, list.IdxBuffer.Data + command.IdxOffset + first_index, indices,
-                  list.VtxBuffer.Data + command.VtxOffset);
+                  list.VtxBuffer.Data + command.VtxOffset, counted_.data());
     if (const Block* const earlier = earlier_block(key)) {
         Block block = *earlier;
         const auto from = earlier_shares_.begin() + block.first_share;

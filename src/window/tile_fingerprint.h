@@ -75,6 +75,7 @@ private:
     std::vector<std::uint64_t> in_block_;
     std::vector<std::uint8_t> reached_;
     std::vector<std::uint32_t> reached_tiles_;
+    std::vector<ImDrawIdx> counted_; ///< A block's indices, counted from its lowest.
 };
 
 } // namespace tavrin::window
