@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #define XXH_INLINE_ALL // so that the plug-in needs no library of it at run time
@@ -49,22 +50,35 @@ Eight eight_at(const ImDrawIdx* indices) {
     return eight;
 }
 
+/// Eight indices as signed numbers, which compare as they did when their top bits are flipped.
+/// The processors' baseline has instructions for the lowest and the highest of those only.
+using EightSigned = std::make_signed_t<ImDrawIdx> __attribute__((vector_size(sizeof(Eight))));
+constexpr ImDrawIdx TOP_BIT = ImDrawIdx{1} << (8 * sizeof(ImDrawIdx) - 1);
+
+EightSigned flipped(Eight eight) {
+    return std::bit_cast<EightSigned>(eight ^ TOP_BIT);
+}
+
+ImDrawIdx unflipped(std::make_signed_t<ImDrawIdx> index) {
+    return static_cast<ImDrawIdx>(static_cast<ImDrawIdx>(index) ^ TOP_BIT);
+}
+
 /// The lowest and the highest of some indices, eight at a time.
 std::pair<ImDrawIdx, ImDrawIdx> index_range(const ImDrawIdx* indices, unsigned count) {
     ImDrawIdx lowest = indices[0];
     ImDrawIdx highest = indices[0];
     unsigned at = 0;
     if (count >= EIGHT) {
-        Eight low = eight_at(indices);
-        Eight high = low;
+        EightSigned low = flipped(eight_at(indices));
+        EightSigned high = low;
         for (at = EIGHT; at + EIGHT <= count; at += EIGHT) {
-            const Eight next = eight_at(indices + at);
+            const EightSigned next = flipped(eight_at(indices + at));
             low = next < low ? next : low;
             high = next > high ? next : high;
         }
         for (unsigned lane = 0; lane < EIGHT; ++lane) {
-            lowest = std::min(lowest, low[lane]);
-            highest = std::max(highest, high[lane]);
+            lowest = std::min(lowest, unflipped(low[lane]));
+            highest = std::max(highest, unflipped(high[lane]));
         }
     }
     for (; at < count; ++at) {
