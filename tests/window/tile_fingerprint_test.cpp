@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <random>
 
 namespace tavrin::window {
@@ -140,12 +141,18 @@ TEST(TileFingerprint, MarksLittleMoreThanATriangleThatCameBeforeAllOthers) {
     EXPECT_LE(marked, 4U) << "of 200 tiles";
 }
 
-// A block is taken as it was only when each of its bytes is, wherever it falls in the hash.
+// A block is taken as it was only when each of its bytes is, wherever it falls in the hash: so
+// many triangles that some are left over after whole vectors of them. Each rectangle's second
+// triangle starts from its third corner, so that its last index is not all that reaches a vertex:
+// a change to it then leaves the block's range of vertices as it was.
 TEST(TileFingerprint, MarksAChangeOfAnyOneVertexOrIndexOfALongBlock) {
-    constexpr int RECTS = 100;
+    constexpr int RECTS = 101;
     const auto row = [](Frame& frame) {
-        for (int i = 0; i < RECTS; ++i)
+        for (int i = 0; i < RECTS; ++i) {
             frame.rect({6.0F * static_cast<float>(i), 8}, {6.0F * static_cast<float>(i) + 4, 12});
+            ImDrawIdx* const second = &frame.index(6 * i + 3);
+            std::rotate(second, second + 1, second + 3);
+        }
     };
     Frame before(640, 32);
     row(before);
@@ -160,6 +167,8 @@ TEST(TileFingerprint, MarksAChangeOfAnyOneVertexOrIndexOfALongBlock) {
     for (int vertex = 0; vertex < 4 * RECTS; ++vertex)
         EXPECT_GE(marks([&](Frame& frame) { frame.vertex(vertex).col ^= 1; }), 1U) << vertex;
     for (int index = 0; index < 6 * RECTS; ++index) {
+        // Another corner of the same rectangle.
+        EXPECT_GE(marks([&](Frame& frame) { frame.index(index) ^= 1; }), 1U) << index;
         if (index % 3 == 2) continue;
         EXPECT_GE(
             marks([&](Frame& frame) { std::swap(frame.index(index), frame.index(index + 1)); }), 1U)
