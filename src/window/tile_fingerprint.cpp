@@ -124,6 +124,16 @@ bool ends_block(const ImDrawVert& corner) {
     return hash >> BLOCK_END_SHIFT == 0;
 }
 
+/// Where the block of a command's triangles that starts at index `first` ends. That depends on
+/// its own triangles alone: not on how many came before, nor on any after it.
+unsigned block_end(const ImDrawIdx* indices, const ImDrawVert* vertices, unsigned first,
+                   unsigned whole) {
+    const unsigned longest = std::min(whole, first + 3 * LONGEST_BLOCK);
+    for (unsigned at = first + 3 * (SHORTEST_BLOCK - 1); at + 3 < longest; at += 3)
+        if (ends_block(vertices[indices[at]])) return at + 3;
+    return longest;
+}
+
 } // namespace
 
 void TileFingerprint::forget() {
@@ -145,6 +155,7 @@ const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
     std::swap(shares_, earlier_shares_);
     blocks_.clear();
     shares_.clear();
+    expected_ = 0;
 
     bool calls_back = false;
     for (int i = 0; i < frame.CmdListsCount; ++i) {
@@ -181,35 +192,60 @@ void TileFingerprint::add_blocks(const ImDrawList& list, const ImDrawCmd& comman
     const unsigned whole = command.ElemCount / 3 * 3;
     const ImDrawIdx* const indices = list.IdxBuffer.Data + command.IdxOffset;
     const ImDrawVert* const vertices = list.VtxBuffer.Data + command.VtxOffset;
-    unsigned first = 0;
-    for (unsigned end = 3; end <= whole; end += 3) {
-        const unsigned triangles = (end - first) / 3;
-        if (end == whole || triangles == LONGEST_BLOCK ||
-            (triangles >= SHORTEST_BLOCK && ends_block(vertices[indices[end - 3]]))) {
-            add_block(list, command, first, end - first, state, scissor);
-            first = end;
+    const auto key_of = [&](unsigned first, unsigned count) {
+        if (counted_.size() < count) counted_.resize(count);
+        return block_key(state, indices + first, count, vertices, counted_.data());
+    };
+    for (unsigned first = 0; first < whole;) {
+        // Most blocks are as they were, and come in the same order. A block that is as the one
+        // after the last block taken would end where that one ended, as where it ends depends on
+        // its own triangles alone; so its end need not be looked for.
+        const Block* earlier = expected_block(whole - first);
+        unsigned count = earlier ? earlier->indices : 0;
+        std::uint64_t key = earlier ? key_of(first, count) : 0;
+        if (!earlier || key != earlier->key) {
+            const unsigned end = block_end(indices, vertices, first, whole);
+            if (end - first != count) {
+                count = end - first;
+                key = key_of(first, count);
+            }
+            earlier = earlier_block(key);
         }
+        add_block(list, command,
+                  {.key = key,
+                   .tiles = {},
+                   .first_share = 0,
+                   .shares = 0,
+                   .first_index = first,
+                   .indices = count,
+                   .ends_command = first + count == whole},
+                  earlier, state, scissor);
+        first += count;
     }
 }
 
-void TileFingerprint::add_block(const ImDrawList& list, const ImDrawCmd& command,
-                                unsigned first_index, unsigned indices, std::uint64_t state,
+const TileFingerprint::Block* TileFingerprint::expected_block(unsigned indices_left) const {
+    if (expected_ >= earlier_blocks_.size()) return nullptr;
+    const Block& block = earlier_blocks_[expected_];
+    const bool fits =
+        block.ends_command ? block.indices == indices_left : block.indices <= indices_left;
+    return fits ? &block : nullptr;
+}
+
+void TileFingerprint::add_block(const ImDrawList& list, const ImDrawCmd& command, Block block,
+                                const Block* earlier, std::uint64_t state,
                                 const PixelArea& scissor) {
-    if (counted_.size() < indices) counted_.resize(indices);
-    const std::uint64_t key =
-        block_key(state, list.IdxBuffer.Data + command.IdxOffset + first_index, indices,
-                  list.VtxBuffer.Data + command.VtxOffset, counted_.data());
-    if (const Block* const earlier = earlier_block(key)) {
-        Block block = *earlier;
-        const auto from = earlier_shares_.begin() + block.first_share;
-        block.first_share = static_cast<std::uint32_t>(shares_.size());
-        block.first_index = first_index;
-        shares_.insert(shares_.end(), from, from + block.shares);
-        blocks_.push_back(block);
-        return;
+    block.first_share = static_cast<std::uint32_t>(shares_.size());
+    if (earlier) {
+        const auto from = earlier_shares_.begin() + earlier->first_share;
+        shares_.insert(shares_.end(), from, from + earlier->shares);
+        block.tiles = earlier->tiles;
+        block.shares = earlier->shares;
+        expected_ = static_cast<std::size_t>(earlier - earlier_blocks_.data()) + 1;
+    } else {
+        take_shares_from_triangles(list, command, block, state, scissor);
+        expected_ = earlier_blocks_.size();
     }
-    Block block = take_shares_from_triangles(list, command, first_index, indices, state, scissor);
-    block.key = key;
     blocks_.push_back(block);
 }
 
@@ -236,19 +272,12 @@ void TileFingerprint::index_blocks() {
     }
 }
 
-TileFingerprint::Block
-TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command,
-                                            unsigned first_index, unsigned indices,
-                                            std::uint64_t state, const PixelArea& scissor) {
-    Block block{.key = 0,
-                .tiles = {},
-                .first_share = static_cast<std::uint32_t>(shares_.size()),
-                .shares = 0,
-                .first_index = first_index,
-                .indices = indices};
-    const ImDrawIdx* const index = list.IdxBuffer.Data + command.IdxOffset + first_index;
+void TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command,
+                                                 Block& block, std::uint64_t state,
+                                                 const PixelArea& scissor) {
+    const ImDrawIdx* const index = list.IdxBuffer.Data + command.IdxOffset + block.first_index;
     const ImDrawVert* const vertices = list.VtxBuffer.Data + command.VtxOffset;
-    for (unsigned i = 0; !scissor.empty() && i < indices; i += 3) {
+    for (unsigned i = 0; !scissor.empty() && i < block.indices; i += 3) {
         const ImDrawVert& a = vertices[index[i]];
         const ImDrawVert& b = vertices[index[i + 1]];
         const ImDrawVert& c = vertices[index[i + 2]];
@@ -278,7 +307,6 @@ TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const ImDraw
     }
     block.shares = static_cast<std::uint32_t>(reached_tiles_.size());
     reached_tiles_.clear();
-    return block;
 }
 
 } // namespace tavrin::window

@@ -34,6 +34,7 @@ public:
         std::uint32_t shares;
         unsigned first_index; ///< Its triangles, in its command.
         unsigned indices;
+        bool ends_command; ///< Whether its command's triangles end with it.
     };
 
     /// The tiles that may differ from the last frame's: all of them in the first frame, after a
@@ -56,20 +57,23 @@ private:
 
     void add_blocks(const ImDrawList& list, const ImDrawCmd& command, std::uint64_t state,
                     const PixelArea& scissor);
-    void add_block(const ImDrawList& list, const ImDrawCmd& command, unsigned first_index,
-                   unsigned indices, std::uint64_t state, const PixelArea& scissor);
+    /// The block after the last one taken from the last frame, if as many indices would hold it.
+    const Block* expected_block(unsigned indices_left) const;
+    /// Its shares from the earlier block of the same key, or else from its triangles.
+    void add_block(const ImDrawList& list, const ImDrawCmd& command, Block block,
+                   const Block* earlier, std::uint64_t state, const PixelArea& scissor);
     const Block* earlier_block(std::uint64_t key) const;
     void index_blocks();
-    Block take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command,
-                                     unsigned first_index, unsigned indices, std::uint64_t state,
-                                     const PixelArea& scissor);
+    void take_shares_from_triangles(const ImDrawList& list, const ImDrawCmd& command, Block& block,
+                                    std::uint64_t state, const PixelArea& scissor);
 
     TileGrid changed_;
     std::vector<std::uint64_t> hashes_, last_;
     std::vector<Block> blocks_, earlier_blocks_;
     std::vector<Share> shares_, earlier_shares_;
     std::vector<std::uint32_t>
-        earlier_by_key_; ///< Open addressing: a place in `earlier_blocks_` + 1.
+        earlier_by_key_;       ///< Open addressing: a place in `earlier_blocks_` + 1.
+    std::size_t expected_ = 0; ///< A place in `earlier_blocks_`, or past them for none.
 
     // Scratch for a block's shares: each tile's hash so far, and the tiles in the order reached.
     std::vector<std::uint64_t> in_block_;

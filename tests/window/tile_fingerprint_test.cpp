@@ -176,6 +176,38 @@ TEST(TileFingerprint, MarksAChangeOfAnyOneVertexOrIndexOfALongBlock) {
     }
 }
 
+// A block as the one that came next in the last frame is taken without looking for its end,
+// which must then be where the triangles alone would put it: here a command grows past a block
+// that ended with it, and shrinks into one, and another command follows.
+TEST(TileFingerprint, CutsAFrameIntoTheSameBlocksWhicheverFramesCameBefore) {
+    const auto draw = [](Frame& frame, int dots) {
+        std::minstd_rand random(7);
+        for (int i = 0; i < dots; ++i) {
+            const auto x = static_cast<float>(random() % 640);
+            const auto y = static_cast<float>(random() % 320);
+            frame.rect({x, y}, {x + 1, y + 1});
+        }
+        for (int i = 0; i < 200; ++i)
+            frame.rect({static_cast<float>(i), 0}, {static_cast<float>(i) + 1, 1}, 0xFFFFFFFF,
+                       {0, 0, 320, 320});
+    };
+    const auto cuts = [](const TileFingerprint& fingerprint) {
+        std::vector<std::pair<unsigned, unsigned>> blocks;
+        for (const TileFingerprint::Block& block : fingerprint.blocks())
+            blocks.emplace_back(block.first_index, block.indices);
+        return blocks;
+    };
+    TileFingerprint after_others;
+    for (const int dots : {3000, 3500, 3500, 2000}) {
+        Frame frame(640, 320);
+        draw(frame, dots);
+        after_others.compare(frame.data());
+        TileFingerprint first;
+        first.compare(frame.data());
+        EXPECT_EQ(cuts(after_others), cuts(first)) << dots;
+    }
+}
+
 TEST(TileFingerprint, TakesATriangleWithACornerThatIsNotANumberToTouchItsWholeClip) {
     TileFingerprint fingerprint;
     Frame before(128, 64);
