@@ -99,7 +99,7 @@ void GlRenderer::draw_parts(ImDrawData& frame, const TileGrid& changed,
     }
     // The backend takes a frame that it could change, and changes nothing.
     ImGui_ImplOpenGL3_RenderDrawData(
-        const_cast<ImDrawData*>(&part_.cut(frame, changed, areas, fingerprint_.blocks())));
+        const_cast<ImDrawData*>(&part_.cut(frame, changed, areas, fingerprint_)));
     glDisable(GL_SCISSOR_TEST);
 }
 

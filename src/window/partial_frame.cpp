@@ -6,14 +6,16 @@ namespace tavrin::window {
 namespace {
 
 constexpr int LONGEST_VERTEX_RUN = 65536;
+constexpr unsigned STRETCH_INDICES = 3 * TileFingerprint::STRETCH_TRIANGLES;
 
 } // namespace
 
 const ImDrawData& PartialFrame::cut(const ImDrawData& frame, const TileGrid& grid,
                                     std::span<const PixelArea> areas,
-                                    std::span<const TileFingerprint::Block> blocks) {
+                                    const TileFingerprint& fingerprint) {
     map_areas(grid, areas);
-    blocks_ = blocks;
+    blocks_ = fingerprint.blocks();
+    stretches_ = fingerprint.stretches();
     next_block_ = 0;
     data_ = frame;
     data_.TotalIdxCount = 0;
@@ -96,8 +98,13 @@ void PartialFrame::cut_command(const ImDrawData& frame, const ImDrawList& from,
         const TileFingerprint::Block& block = blocks_[next_block_++];
         covered = block.first_index + block.indices;
         if (scissor.empty() || !reaches_an_area(block.tiles)) continue;
-        for (unsigned i = block.first_index; i < covered; i += 3)
-            sort_triangle(vertices, indices + i, scissor);
+        const PixelArea* stretch = &stretches_[block.first_stretch];
+        for (unsigned first = block.first_index; first < covered;
+             first += STRETCH_INDICES, ++stretch) {
+            if (!reaches_an_area(*stretch)) continue;
+            for (unsigned i = first; i < std::min(covered, first + STRETCH_INDICES); i += 3)
+                sort_triangle(vertices, indices + i, scissor);
+        }
     }
     for (std::size_t k = 0; k < areas.size(); ++k)
         if (!buckets_[k].empty())

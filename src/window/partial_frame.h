@@ -18,11 +18,10 @@ namespace tavrin::window {
 /// It keeps its lists from one frame to the next, so as not to allocate them again.
 class PartialFrame {
 public:
-    /// Valid until the next call. The blocks are the frame's, from its fingerprint; those that
-    /// touch none of the areas are passed over whole.
+    /// Valid until the next call. The fingerprint is the frame's: the blocks of its triangles, and
+    /// the stretches of those, that touch none of the areas are passed over whole.
     const ImDrawData& cut(const ImDrawData& frame, const TileGrid& grid,
-                          std::span<const PixelArea> areas,
-                          std::span<const TileFingerprint::Block> blocks);
+                          std::span<const PixelArea> areas, const TileFingerprint& fingerprint);
 
 private:
     void map_areas(const TileGrid& grid, std::span<const PixelArea> areas);
@@ -47,6 +46,7 @@ private:
     std::vector<std::uint16_t> area_of_tile_;
     std::vector<std::uint32_t> area_tiles_before_; ///< Of tiles in areas above and left of each.
     std::span<const TileFingerprint::Block> blocks_;
+    std::span<const PixelArea> stretches_;
     std::size_t next_block_ = 0;
     std::vector<std::vector<ImDrawIdx>> buckets_; ///< A command's triangles in each area.
     std::vector<std::uint16_t> sorted_to_;        ///< Areas that the triangle went to already.

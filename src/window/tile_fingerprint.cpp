@@ -134,12 +134,26 @@ unsigned block_end(const ImDrawIdx* indices, const ImDrawVert* vertices, unsigne
     return longest;
 }
 
+unsigned stretches_of(const TileFingerprint::Block& block) {
+    const unsigned triangles = block.indices / 3;
+    return (triangles + TileFingerprint::STRETCH_TRIANGLES - 1) /
+           TileFingerprint::STRETCH_TRIANGLES;
+}
+
+/// The smallest area that holds both, of which the first may be empty.
+PixelArea spanning(const PixelArea& so_far, const PixelArea& more) {
+    if (so_far.empty()) return more;
+    return {std::min(so_far.left, more.left), std::min(so_far.top, more.top),
+            std::max(so_far.right, more.right), std::max(so_far.bottom, more.bottom)};
+}
+
 } // namespace
 
 void TileFingerprint::forget() {
     last_.clear();
     blocks_.clear();
     shares_.clear();
+    stretches_.clear();
     earlier_by_key_.clear();
 }
 
@@ -153,8 +167,10 @@ const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
     }
     std::swap(blocks_, earlier_blocks_);
     std::swap(shares_, earlier_shares_);
+    std::swap(stretches_, earlier_stretches_);
     blocks_.clear();
     shares_.clear();
+    stretches_.clear();
     expected_ = 0;
 
     bool calls_back = false;
@@ -218,6 +234,7 @@ void TileFingerprint::add_blocks(const ImDrawList& list, const ImDrawCmd& comman
                    .shares = 0,
                    .first_index = first,
                    .indices = count,
+                   .first_stretch = 0,
                    .ends_command = first + count == whole},
                   earlier, state, scissor);
         first += count;
@@ -236,9 +253,12 @@ void TileFingerprint::add_block(const ImDrawList& list, const ImDrawCmd& command
                                 const Block* earlier, std::uint64_t state,
                                 const PixelArea& scissor) {
     block.first_share = static_cast<std::uint32_t>(shares_.size());
+    block.first_stretch = static_cast<std::uint32_t>(stretches_.size());
     if (earlier) {
         const auto from = earlier_shares_.begin() + earlier->first_share;
         shares_.insert(shares_.end(), from, from + earlier->shares);
+        const auto stretches_from = earlier_stretches_.begin() + earlier->first_stretch;
+        stretches_.insert(stretches_.end(), stretches_from, stretches_from + stretches_of(block));
         block.tiles = earlier->tiles;
         block.shares = earlier->shares;
         expected_ = static_cast<std::size_t>(earlier - earlier_blocks_.data()) + 1;
@@ -277,17 +297,16 @@ void TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const I
                                                  const PixelArea& scissor) {
     const ImDrawIdx* const index = list.IdxBuffer.Data + command.IdxOffset + block.first_index;
     const ImDrawVert* const vertices = list.VtxBuffer.Data + command.VtxOffset;
+    stretches_.resize(stretches_.size() + stretches_of(block));
     for (unsigned i = 0; !scissor.empty() && i < block.indices; i += 3) {
         const ImDrawVert& a = vertices[index[i]];
         const ImDrawVert& b = vertices[index[i + 1]];
         const ImDrawVert& c = vertices[index[i + 2]];
         const PixelArea tiles = changed_.tiles_under(bounds_of(a, b, c, scissor));
         if (tiles.empty()) continue;
-        block.tiles = block.tiles.empty() ? tiles
-                                          : PixelArea{std::min(block.tiles.left, tiles.left),
-                                                      std::min(block.tiles.top, tiles.top),
-                                                      std::max(block.tiles.right, tiles.right),
-                                                      std::max(block.tiles.bottom, tiles.bottom)};
+        block.tiles = spanning(block.tiles, tiles);
+        PixelArea& stretch = stretches_[block.first_stretch + i / 3 / STRETCH_TRIANGLES];
+        stretch = spanning(stretch, tiles);
         const std::uint64_t triangle = mix_vertex(mix_vertex(mix_vertex(state, a), b), c);
         for (int row = tiles.top; row < tiles.bottom; ++row) {
             for (int column = tiles.left; column < tiles.right; ++column) {

@@ -27,6 +27,9 @@ namespace tavrin::window {
 /// and not all that follow.
 class TileFingerprint {
 public:
+    /// A block's triangles go in stretches of this many, the last maybe fewer.
+    static constexpr unsigned STRETCH_TRIANGLES = 32;
+
     struct Block {
         std::uint64_t key;         ///< A hash of its command's texture and clip, and its triangles.
         PixelArea tiles;           ///< The columns and rows of tiles that its triangles may touch.
@@ -34,7 +37,8 @@ public:
         std::uint32_t shares;
         unsigned first_index; ///< Its triangles, in its command.
         unsigned indices;
-        bool ends_command; ///< Whether its command's triangles end with it.
+        std::uint32_t first_stretch; ///< Its stretches of triangles, among `stretches()`.
+        bool ends_command;           ///< Whether its command's triangles end with it.
     };
 
     /// The tiles that may differ from the last frame's: all of them in the first frame, after a
@@ -47,6 +51,10 @@ public:
     /// The blocks of the frame last compared, in the order they are drawn, of each command that
     /// has no call-back: together they hold its whole triangles.
     std::span<const Block> blocks() const { return blocks_; }
+
+    /// For each stretch of each of those blocks, the columns and rows of tiles that its triangles
+    /// may touch.
+    std::span<const PixelArea> stretches() const { return stretches_; }
 
 private:
     /// What one block adds to the hash of one tile.
@@ -71,6 +79,7 @@ private:
     std::vector<std::uint64_t> hashes_, last_;
     std::vector<Block> blocks_, earlier_blocks_;
     std::vector<Share> shares_, earlier_shares_;
+    std::vector<PixelArea> stretches_, earlier_stretches_;
     std::vector<std::uint32_t>
         earlier_by_key_;       ///< Open addressing: a place in `earlier_blocks_` + 1.
     std::size_t expected_ = 0; ///< A place in `earlier_blocks_`, or past them for none.

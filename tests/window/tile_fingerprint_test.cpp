@@ -1,9 +1,13 @@
 #include "window/tile_fingerprint.h"
 
+#include "window/partial_frame.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
+#include <span>
 
 namespace tavrin::window {
 namespace {
@@ -217,6 +221,84 @@ TEST(TileFingerprint, TakesATriangleWithACornerThatIsNotANumberToTouchItsWholeCl
     after.rect({0, 0}, {1, std::numeric_limits<float>::quiet_NaN()}, 0xFFFFFFFF, {33, 0, 128, 40});
     EXPECT_THAT(marked(fingerprint.compare(after.data())),
                 UnorderedElementsAreArray(tiles_in(1, 0, 4, 2)));
+}
+
+/// A triangle, as its corners' positions.
+using Triangle = std::array<float, 6>;
+
+/// Calls `visit(scissor, a, b, c)` for each triangle of a frame, in the order they are drawn.
+template <class Visit>
+void for_each_triangle(const ImDrawData& frame, const Visit& visit) {
+    const PixelArea canvas = canvas_of(frame);
+    for (const ImDrawList* const list : std::span(frame.CmdLists, frame.CmdListsCount)) {
+        for (const ImDrawCmd& command : list->CmdBuffer) {
+            const auto corner = [&](unsigned i) -> const ImDrawVert& {
+                const ImDrawIdx index = list->IdxBuffer[static_cast<int>(command.IdxOffset + i)];
+                return list->VtxBuffer[static_cast<int>(command.VtxOffset + index)];
+            };
+            for (unsigned i = 0; i + 3 <= command.ElemCount; i += 3)
+                visit(scissor_of(frame, command).overlap(canvas), corner(i), corner(i + 1),
+                      corner(i + 2));
+        }
+    }
+}
+
+Triangle triangle(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c) {
+    return {a.pos.x, a.pos.y, b.pos.x, b.pos.y, c.pos.x, c.pos.y};
+}
+
+/// Those of a frame's triangles that may touch any of an area's tiles, in order.
+std::vector<Triangle> touching(const ImDrawData& frame, const PixelArea& area) {
+    const TileGrid grid(canvas_of(frame));
+    std::vector<Triangle> triangles;
+    for_each_triangle(frame, [&](const PixelArea& scissor, const ImDrawVert& a, const ImDrawVert& b,
+                                 const ImDrawVert& c) {
+        if (grid.tiles_under(bounds_of(a, b, c, scissor)).meets(grid.tiles_under(area)))
+            triangles.push_back(triangle(a, b, c));
+    });
+    return triangles;
+}
+
+/// Those of a cut frame's triangles that are drawn within an area, in order.
+std::vector<Triangle> drawn_in(const ImDrawData& cut, const PixelArea& area) {
+    std::vector<Triangle> triangles;
+    for_each_triangle(cut, [&](const PixelArea& scissor, const ImDrawVert& a, const ImDrawVert& b,
+                               const ImDrawVert& c) {
+        if (scissor.meets(area)) triangles.push_back(triangle(a, b, c));
+    });
+    return triangles;
+}
+
+// The cut passes over blocks, and stretches of their triangles, that reach none of the areas, by
+// the tiles that the fingerprint found them to touch. The rectangles lie in lines, as text does,
+// and the last corner of each is moved, so that its two triangles reach different tiles.
+TEST(PartialFrame, HoldsInEachAreaTheTrianglesThatMayTouchItInTheirOrder) {
+    Frame frame(640, 320);
+    std::minstd_rand random(11);
+    int rects = 0;
+    for (float y = 4; y < 300; y += 12) {
+        for (float x = 0; x < 620; x += 5 + static_cast<float>(random() % 3), ++rects) {
+            frame.rect({x, y}, {x + 4, y + 6});
+            frame.vertex(4 * rects + 3).pos.x += static_cast<float>(random() % 40);
+        }
+    }
+    frame.rect({0, 0}, {640, 320}, 0xFF202020, {100, 0, 400, 320});
+    std::vector<PixelArea> areas{{608, 288, 640, 320}};
+    for (int column = 0; column < 19; column += 3)
+        areas.push_back({column * TILE, TILE, (column + 1) * TILE, 9 * TILE});
+    TileFingerprint fingerprint;
+    PartialFrame part;
+    for (const char* const blocks : {"found", "taken from the last frame"}) {
+        const TileGrid& grid = fingerprint.compare(frame.data());
+        const ImDrawData& cut = part.cut(frame.data(), grid, areas, fingerprint);
+        for (const PixelArea& area : areas) {
+            const std::vector<Triangle> wanted = touching(frame.data(), area);
+            const std::vector<Triangle> got = drawn_in(cut, area);
+            EXPECT_FALSE(wanted.empty());
+            EXPECT_TRUE(got == wanted) << got.size() << " triangles of " << wanted.size() << " in ("
+                                       << area.left << ", " << area.top << "), blocks " << blocks;
+        }
+    }
 }
 
 TEST(ScissorOf, CutsAClipRectangleToPixelsTheWayTheRendererDoes) {
