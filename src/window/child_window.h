@@ -45,7 +45,18 @@ public:
     virtual void draw(ImDrawData& frame) = 0;
 };
 
+/// How a window's pictures are drawn.
+enum class Rendering {
+    /// By the graphics card through OpenGL, unless the OpenGL is itself drawn by the processor:
+    /// then by a renderer of the window's own, which costs far less for the same picture. Either
+    /// stands in where the other cannot be had.
+    Automatic,
+    OpenGl,
+    Processor,
+};
+
 /// Opens a visible window, or says why it cannot be done.
-Result<std::unique_ptr<ChildWindow>> open_child_window(NativeHandle parent, PixelSize size);
+Result<std::unique_ptr<ChildWindow>> open_child_window(NativeHandle parent, PixelSize size,
+                                                       Rendering rendering = Rendering::Automatic);
 
 } // namespace tavrin::window

@@ -11,9 +11,6 @@
 namespace tavrin::window {
 namespace {
 
-/// Beyond this share of changed tiles, cutting the frame into parts saves too little to pay.
-constexpr std::size_t WHOLE_FROM_PERCENT = 70;
-
 /// In the renderer's own terms: rows from the bottom.
 void scissor(const PixelArea& canvas, const PixelArea& area) {
     glScissor(area.left, canvas.bottom - area.bottom, area.right - area.left,
@@ -49,34 +46,25 @@ void GlRenderer::load_fonts(ImFontAtlas& fonts) {
 
 std::span<const PixelArea> GlRenderer::draw(ImDrawData& frame) {
     ImGui::SetCurrentContext(toolkit_);
-    const PixelArea canvas = canvas_of(frame);
-    changed_areas_.clear();
-    if (canvas.empty()) return changed_areas_;
+    whole_ = canvas_of(frame);
+    if (whole_.empty()) return {};
     if (target_ == Target::Canvas) {
-        switch (canvas_.fit(canvas)) {
+        switch (canvas_.fit(whole_)) {
         case GlCanvas::Fit::Failed:
-            fingerprint_.forget();
+            changes_.forget();
             draw_whole(frame);
-            changed_areas_.push_back(canvas);
-            return changed_areas_;
-        case GlCanvas::Fit::Replaced: fingerprint_.forget(); break;
+            return std::span(&whole_, 1);
+        case GlCanvas::Fit::Replaced: changes_.forget(); break;
         case GlCanvas::Fit::Kept: break;
         }
     }
 
-    const TileGrid& changed = fingerprint_.compare(frame);
-    const std::size_t count = changed.marked_count();
-    if (count == 0) return changed_areas_;
+    const FrameChanges::Redraw redraw = changes_.compare(frame);
+    if (redraw.areas.empty()) return {};
     if (canvas_.exists()) canvas_.bind();
-    if (!is_in_pixels(frame) || 100 * count >= WHOLE_FROM_PERCENT * changed.marked.size()) {
-        draw_whole(frame);
-        changed_areas_.push_back(canvas);
-    } else {
-        changed_areas_ = marked_areas(changed);
-        draw_parts(frame, changed, changed_areas_);
-    }
+    draw_again(redraw, whole_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return changed_areas_;
+    return redraw.areas;
 }
 
 void GlRenderer::show(std::span<const PixelArea> areas) const {
@@ -89,17 +77,14 @@ void GlRenderer::draw_whole(ImDrawData& frame) {
     ImGui_ImplOpenGL3_RenderDrawData(&frame);
 }
 
-void GlRenderer::draw_parts(ImDrawData& frame, const TileGrid& changed,
-                            const std::vector<PixelArea>& areas) {
-    const PixelArea canvas = canvas_of(frame);
+void GlRenderer::draw_again(const FrameChanges::Redraw& redraw, const PixelArea& canvas) {
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelArea& area : areas) {
+    for (const PixelArea& area : redraw.areas) {
         scissor(canvas, area);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     // The backend takes a frame that it could change, and changes nothing.
-    ImGui_ImplOpenGL3_RenderDrawData(
-        const_cast<ImDrawData*>(&part_.cut(frame, changed, areas, fingerprint_)));
+    ImGui_ImplOpenGL3_RenderDrawData(const_cast<ImDrawData*>(redraw.triangles));
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "window/frame_changes.h"
 #include "window/gl_canvas.h"
-#include "window/partial_frame.h"
-#include "window/tile_fingerprint.h"
 
 #include <memory>
 #include <span>
-#include <vector>
 
 struct ImDrawData;
 struct ImFontAtlas;
@@ -49,21 +47,19 @@ public:
 
     /// After the window lost its picture, or the context its contents: the next frame is drawn
     /// whole. Needs no context.
-    void redraw_all() { fingerprint_.forget(); }
+    void redraw_all() { changes_.forget(); }
 
 private:
     explicit GlRenderer(Target target);
 
     void draw_whole(ImDrawData& frame);
-    void draw_parts(ImDrawData& frame, const TileGrid& changed,
-                    const std::vector<PixelArea>& areas);
+    void draw_again(const FrameChanges::Redraw& redraw, const PixelArea& canvas);
 
     ImGuiContext* toolkit_;
     Target target_;
     GlCanvas canvas_;
-    TileFingerprint fingerprint_;
-    PartialFrame part_;
-    std::vector<PixelArea> changed_areas_;
+    FrameChanges changes_;
+    PixelArea whole_;
 };
 
 } // namespace tavrin::window

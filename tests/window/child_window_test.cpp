@@ -50,16 +50,21 @@ private:
     ImGuiContext* toolkit_ = ImGui::CreateContext();
 };
 
-TEST(ChildWindow, DrawsResizesAndHidesBesideAnotherThatComesAndGoes) {
+class EitherRendering : public testing::TestWithParam<Rendering> {};
+
+INSTANTIATE_TEST_SUITE_P(ChildWindow, EitherRendering,
+                         testing::Values(Rendering::OpenGl, Rendering::Processor));
+
+TEST_P(EitherRendering, DrawsResizesAndHidesBesideAnotherThatComesAndGoes) {
     VirtualScreen screen;
     const auto frame = screen.open_frame(400, 300);
-    const auto window = open_child_window(frame, SIZE).value();
+    const auto window = open_child_window(frame, SIZE, GetParam()).value();
     Picture picture(*window, 0xFF9F43);
     EXPECT_TRUE(picture.appears_at(screen, frame, 199, 99));
     EXPECT_EQ(screen.colour_at(frame, 200, 100), 0U);
     {
         const auto other_frame = screen.open_frame(400, 300);
-        const auto other = open_child_window(other_frame, SIZE).value();
+        const auto other = open_child_window(other_frame, SIZE, GetParam()).value();
         EXPECT_TRUE(Picture(*other, 0x22D3EE).appears_at(screen, other_frame, 50, 50));
     }
     screen.raise(frame);
@@ -81,7 +86,7 @@ TEST(ChildWindow, LeavesTheHostsContextCurrentAndItsTexturesAlone) {
     glGenTextures(textures.size(), textures.data());
     for (const GLuint texture : textures) glBindTexture(GL_TEXTURE_2D, texture);
 
-    auto window = open_child_window(frame, SIZE).value();
+    auto window = open_child_window(frame, SIZE, Rendering::OpenGl).value();
     Picture(*window, 0xFFFFFF).draw();
     EXPECT_EQ(glXGetCurrentContext(), context);
     window.reset();
@@ -111,15 +116,29 @@ TEST(ChildWindow, SaysWhyItCannotOpen) {
         EXPECT_EQ(open_child_window(1, SIZE).error(), "cannot connect to the display");
     }
     {
-        VirtualScreen screen({"-extension", "GLX"});
+        VirtualScreen screen({"-extension", "GLX", "-screen", "0", "800x600x16"});
         EXPECT_EQ(open_child_window(screen.open_frame(400, 300), SIZE).error(),
-                  "the display has no OpenGL");
+                  "the display has neither OpenGL 3.2 nor 24-bit colour");
     }
     VirtualScreen screen;
     const test::ScopedVariable no_driver("LIBGL_DRIVERS_PATH", "/nowhere");
     const auto frame = screen.open_frame(400, 300);
-    EXPECT_EQ(open_child_window(frame, SIZE).error(), "OpenGL 3.2 is not available");
+    EXPECT_EQ(open_child_window(frame, SIZE, Rendering::OpenGl).error(),
+              "OpenGL 3.2 is not available");
     EXPECT_TRUE(test::eventually([&] { return screen.child_of(frame) == 0; }));
+}
+
+// Without OpenGL, or with OpenGL that the processor draws anyway, the window draws its own
+// pictures.
+TEST(ChildWindow, DrawsWithoutOpenGl) {
+    for (const bool server_has_it : {false, true}) {
+        VirtualScreen screen(server_has_it ? std::vector<std::string>{}
+                                           : std::vector<std::string>{"-extension", "GLX"});
+        const auto frame = screen.open_frame(400, 300);
+        const test::ScopedVariable no_driver("LIBGL_DRIVERS_PATH", "/nowhere");
+        const auto window = open_child_window(frame, SIZE).value();
+        EXPECT_TRUE(Picture(*window, 0xFF9F43).appears_at(screen, frame, 199, 99));
+    }
 }
 
 } // namespace

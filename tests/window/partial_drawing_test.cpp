@@ -1,10 +1,12 @@
 #include "support/virtual_screen.h"
 #include "window/child_window.h"
+#include "window/soft_renderer.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
 #include <cmath>
+#include <utility>
 
 // Last, because Xlib's macros take names that GoogleTest uses.
 #include "window/gl_renderer.h"
@@ -46,6 +48,13 @@ void build_frame(int number, float width, float height) {
     list.PushClipRect({150.5F, 150.75F}, {330.25F, 230.5F});
     list.AddRectFilled({100, 190}, {360, 210}, IM_COL32(96, 165, 250, 120), 4);
     list.PopClipRect();
+
+    // Hard edges through pixel centres, translucent so that a pixel covered twice would show.
+    const ImDrawListFlags flags = std::exchange(list.Flags, ImDrawListFlags_None);
+    list.AddRectFilled({330.5F, 130.5F}, {350.5F, 150.5F}, IM_COL32(250, 250, 250, 100));
+    list.AddQuadFilled({360.5F, 130.5F}, {380.5F, 140.5F}, {370.5F, 160.5F}, {355.5F, 150.5F},
+                       IM_COL32(250, 250, 250, 100));
+    list.Flags = flags;
 
     const std::string value = std::to_string(1000 + 37 * (number / 7)) + " Hz";
     list.AddText({300, 260}, IM_COL32(254, 202, 87, 255), value.c_str());
@@ -117,17 +126,21 @@ void expect_drawn(const std::vector<std::uint32_t>& picture, int number,
     }
 }
 
-class PartialDrawing : public testing::Test {
+class PartialDrawing : public testing::TestWithParam<Rendering> {
 protected:
     VirtualScreen screen;
     test::WindowId frame = screen.open_frame(SIZE.width, SIZE.height);
-    std::unique_ptr<ChildWindow> window = open_child_window(frame, SIZE).value();
+    std::unique_ptr<ChildWindow> window = open_child_window(frame, SIZE, GetParam()).value();
     test::WindowId child = screen.child_of(frame);
     Painter painter{*window};
 };
 
+INSTANTIATE_TEST_SUITE_P(Window, PartialDrawing,
+                         testing::Values(Rendering::OpenGl, Rendering::Processor));
+
 // The window hears of a lost picture, and draws all of it again: that is the picture to match.
-TEST_F(PartialDrawing, GivesThePictureThatDrawingAllOfEachFrameGives) {
+// (Drawing on the processor, it shows the picture that it keeps: see the renderer's own test.)
+TEST_P(PartialDrawing, GivesThePictureThatDrawingAllOfEachFrameGives) {
     std::vector<std::uint32_t> first;
     for (int number = 0; number < FRAMES; ++number) {
         painter.draw(number);
@@ -186,7 +199,7 @@ TEST(PartialDrawingInACanvas, GivesThePictureThatDrawingAllOfEachFrameGives) {
     ImGui::DestroyContext(toolkit);
 }
 
-TEST_F(PartialDrawing, DrawsNothingForTheSamePictureUntilItIsLost) {
+TEST_P(PartialDrawing, DrawsNothingForTheSamePictureUntilItIsLost) {
     painter.draw(0);
     const std::uint32_t background = screen.colour_at(child, 5, 295);
     ASSERT_NE(background, 0U);
@@ -202,7 +215,7 @@ TEST_F(PartialDrawing, DrawsNothingForTheSamePictureUntilItIsLost) {
     EXPECT_EQ(screen.colour_at(child, 5, 295), background) << "the same frame after an exposure";
 }
 
-TEST_F(PartialDrawing, DrawsAllOfTheFirstFrameAtANewSizeAndAfterNewFonts) {
+TEST_P(PartialDrawing, DrawsAllOfTheFirstFrameAtANewSizeAndAfterNewFonts) {
     painter.draw(0);
     window->resize({300, 200});
     painter.draw(0);
@@ -216,6 +229,96 @@ TEST_F(PartialDrawing, DrawsAllOfTheFirstFrameAtANewSizeAndAfterNewFonts) {
     screen.clear(child, false);
     with_new_fonts.draw(0);
     EXPECT_EQ(screen.picture_of(child), small);
+}
+
+/// Frames built in a toolkit context of their own.
+class Frames {
+public:
+    Frames() {
+        ImGui::SetCurrentContext(toolkit_);
+        ImGui::GetIO().IniFilename = nullptr;
+        ImGui::GetIO().BackendFlags = ImGuiBackendFlags_RendererHasVtxOffset;
+        ImGui::GetIO().Fonts->Build();
+    }
+    ~Frames() { ImGui::DestroyContext(toolkit_); }
+    Frames(const Frames&) = delete;
+    Frames& operator=(const Frames&) = delete;
+
+    const ImFontAtlas& fonts() const { return *ImGui::GetIO().Fonts; }
+
+    const ImDrawData& build(int number) {
+        ImGui::SetCurrentContext(toolkit_);
+        ImGui::GetIO().DisplaySize = {static_cast<float>(SIZE.width),
+                                      static_cast<float>(SIZE.height)};
+        ImGui::NewFrame();
+        build_frame(number, ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
+        ImGui::Render();
+        return *ImGui::GetDrawData();
+    }
+
+private:
+    ImGuiContext* toolkit_ = ImGui::CreateContext();
+};
+
+std::vector<std::uint32_t> pixels_of(const PixelImage& image) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height; ++y)
+        pixels.insert(pixels.end(), image.row(y), image.row(y) + image.width);
+    return pixels;
+}
+
+TEST(PartialDrawingOnTheProcessor, GivesThePictureThatDrawingAllOfEachFrameGives) {
+    Frames frames;
+    SoftRenderer in_parts, whole;
+    in_parts.load_fonts(frames.fonts());
+    whole.load_fonts(frames.fonts());
+    std::vector<std::uint32_t> first;
+    for (int number = 0; number < FRAMES; ++number) {
+        const ImDrawData& frame = frames.build(number);
+        in_parts.draw(frame);
+        whole.redraw_all();
+        ASSERT_EQ(whole.draw(frame).size(), 1U);
+        const std::vector<std::uint32_t> drawn_in_part = pixels_of(in_parts.picture());
+        const std::vector<std::uint32_t> drawn_whole = pixels_of(whole.picture());
+        ASSERT_EQ(drawn_in_part, drawn_whole)
+            << "frame " << number << ": " << difference(drawn_in_part, drawn_whole);
+        expect_drawn(drawn_whole, number, first);
+    }
+}
+
+/// The most by which a channel of any pixel differs.
+int largest_difference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int largest = 0;
+    for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+        for (const int shift : {0, 8, 16}) {
+            const auto channel = [shift](std::uint32_t pixel) {
+                return static_cast<int>(pixel >> shift & 0xFFU);
+            };
+            largest = std::max(largest, std::abs(channel(a[k]) - channel(b[k])));
+        }
+    }
+    return largest;
+}
+
+// Edges, text and translucency, every pixel: only the rounding of blends may differ, by a step
+// for each (and a trace crosses itself here and there).
+TEST(DrawingOnTheProcessor, GivesThePictureThatOpenGlGives) {
+    constexpr int ROUNDING = 2;
+    VirtualScreen screen;
+    const test::WindowId frame = screen.open_frame(SIZE.width, SIZE.height);
+    const auto window = open_child_window(frame, SIZE, Rendering::OpenGl).value();
+    Painter painter(*window);
+    Frames frames;
+    SoftRenderer renderer;
+    renderer.load_fonts(frames.fonts());
+    for (int number = 0; number < FRAMES; number += 5) {
+        painter.draw(number);
+        const std::vector<std::uint32_t> by_card = screen.picture_of(screen.child_of(frame));
+        renderer.draw(frames.build(number));
+        const std::vector<std::uint32_t> by_processor = pixels_of(renderer.picture());
+        ASSERT_EQ(by_processor.size(), by_card.size());
+        EXPECT_LE(largest_difference(by_processor, by_card), ROUNDING) << "frame " << number;
+    }
 }
 
 } // namespace

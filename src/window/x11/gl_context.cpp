@@ -50,6 +50,15 @@ GLXFBConfig choose_pixel_format(Display* display) {
     return nullptr;
 }
 
+bool renders_in_software(Display* display) {
+    const auto query = extension_function<PFNGLXQUERYRENDERERINTEGERMESAPROC>(
+        display, "GLX_MESA_query_renderer", "glXQueryRendererIntegerMESA");
+    unsigned accelerated = 1;
+    return query &&
+           query(display, DefaultScreen(display), 0, GLX_RENDERER_ACCELERATED_MESA, &accelerated) &&
+           accelerated == 0;
+}
+
 GlContext::Current::Current(Display* display, Window window, GLXContext context)
     : display_(display), entered_(glXMakeContextCurrent(display, window, window, context)) {}
 

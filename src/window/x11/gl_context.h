@@ -9,6 +9,9 @@ namespace tavrin::window::x11 {
 /// A double-buffered true-colour format to draw in, or null where the display has no OpenGL.
 GLXFBConfig choose_pixel_format(Display* display);
 
+/// Whether the display's OpenGL is drawn by the processor, so far as its driver says.
+bool renders_in_software(Display* display);
+
 /// An OpenGL 3.2 context for one window.
 class GlContext {
 public:

@@ -1,9 +1,9 @@
 #include "window/child_window.h"
-#include "window/gl_renderer.h"
 #include "window/x11/connection.h"
 #include "window/x11/drop_target.h"
-#include "window/x11/gl_context.h"
+#include "window/x11/gl_drawing.h"
 #include "window/x11/input_reader.h"
+#include "window/x11/soft_drawing.h"
 
 #include <chrono>
 
@@ -26,41 +26,44 @@ std::optional<PixelSize> size_of(Display* display, Window window) {
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+/// With the visual of the OpenGL format, or without one the screen's own.
 Window create_window(Display* display, Window parent, PixelSize size, GLXFBConfig format) {
-    const auto visual = adopt(glXGetVisualFromFBConfig(display, format));
+    const auto visual = adopt(format ? glXGetVisualFromFBConfig(display, format) : nullptr);
+    Visual* const kind = visual ? visual->visual : DefaultVisual(display, DefaultScreen(display));
+    const int depth = visual ? visual->depth : DefaultDepth(display, DefaultScreen(display));
     // The parent may have another visual, so its colour map and border cannot be inherited.
     XSetWindowAttributes attributes{
         .background_pixel = 0,
         .border_pixel = 0,
         .bit_gravity = NorthWestGravity, // keeps the picture through a resize
         .event_mask = InputReader::EVENT_MASK | ExposureMask,
-        .colormap = XCreateColormap(display, DefaultRootWindow(display), visual->visual, AllocNone),
+        .colormap = XCreateColormap(display, DefaultRootWindow(display), kind, AllocNone),
     };
-    return XCreateWindow(display, parent, 0, 0, size.width, size.height, 0, visual->depth,
-                         InputOutput, visual->visual,
-                         CWBackPixel | CWBorderPixel | CWBitGravity | CWEventMask | CWColormap,
-                         &attributes);
+    return XCreateWindow(
+        display, parent, 0, 0, size.width, size.height, 0, depth, InputOutput, kind,
+        CWBackPixel | CWBorderPixel | CWBitGravity | CWEventMask | CWColormap, &attributes);
+}
+
+/// OpenGL where it runs on a graphics card, the processor where OpenGL would run on it anyway, and
+/// whichever works where the other does not.
+std::unique_ptr<Drawing> choose_drawing(Display* display, Window window, GLXFBConfig format,
+                                        Rendering rendering) {
+    const bool software = rendering == Rendering::Processor ||
+                          (rendering == Rendering::Automatic && renders_in_software(display));
+    const auto on_card = [&]() -> std::unique_ptr<Drawing> {
+        return format ? GlDrawing::open(display, window, format) : nullptr;
+    };
+    if (std::unique_ptr<Drawing> first = software ? SoftDrawing::open(display, window) : on_card())
+        return first;
+    if (rendering != Rendering::Automatic) return nullptr;
+    return software ? on_card() : SoftDrawing::open(display, window);
 }
 
 class X11Window final : public ChildWindow {
 public:
-    X11Window(Connection connection, Window window, GLXFBConfig format)
+    X11Window(Connection connection, Window window, std::unique_ptr<Drawing> drawing)
         : connection_(std::move(connection)), window_(window), input_(display(), window),
-          drops_(display(), window), gl_(display(), window, format) {
-        if (const auto current = gl_.enter())
-            renderer_ = GlRenderer::create(GlContext::GLSL_VERSION,
-                                           gl_.can_show_parts() ? GlRenderer::Target::Window
-                                                                : GlRenderer::Target::Canvas);
-    }
-
-    ~X11Window() override {
-        // The window may be gone, and drivers do not survive binding one that is. What the
-        // renderer has made goes with the context anyway.
-        const auto none = gl_.enter_none();
-        renderer_.reset();
-    }
-
-    bool can_draw() const { return renderer_ != nullptr; }
+          drops_(display(), window), drawing_(std::move(drawing)) {}
 
     void resize(PixelSize size) override {
         XResizeWindow(display(), window_, size.width, size.height);
@@ -88,35 +91,12 @@ public:
                           .dropped_files = drops_.take_dropped_files()};
     }
 
-    void load_fonts(ImFontAtlas& fonts) override {
-        if (const auto current = gl_.enter()) renderer_->load_fonts(fonts);
-    }
+    void load_fonts(ImFontAtlas& fonts) override { drawing_->load_fonts(fonts); }
 
-    void draw(ImDrawData& frame) override {
-        if (const auto current = gl_.enter()) {
-            show(renderer_->draw(frame), canvas_of(frame));
-        } else {
-            renderer_->redraw_all(); // whatever the context held may be gone
-        }
-    }
+    void draw(ImDrawData& frame) override { drawing_->draw(frame); }
 
 private:
     Display* display() const { return connection_.get(); }
-
-    /// Copying a few small areas to the screen costs far less than a swap of the whole, which
-    /// software OpenGL does by copying every pixel. A whole new picture is swapped, as only a swap
-    /// makes the driver take up a new size of the window.
-    void show(std::span<const PixelArea> changed, const PixelArea& canvas) {
-        if (changed.empty()) return;
-        if (!gl_.can_show_parts() || changed.front() == canvas) {
-            renderer_->show(std::span(&canvas, 1));
-            gl_.swap_buffers();
-            return;
-        }
-        renderer_->show(changed);
-        for (const PixelArea& area : changed)
-            gl_.show_part(area.left, area.top, area.right, area.bottom, canvas.bottom);
-    }
 
     void read_events(float scale, double now) {
         while (XPending(display()) > 0) {
@@ -124,7 +104,7 @@ private:
             XNextEvent(display(), &event);
             input_.read(event, scale, now);
             drops_.read(event);
-            if (event.type == Expose) renderer_->redraw_all();
+            if (event.type == Expose) drawing_->picture_lost();
         }
     }
 
@@ -132,25 +112,34 @@ private:
     Window window_;
     InputReader input_;
     DropTarget drops_;
-    GlContext gl_;
-    std::unique_ptr<GlRenderer> renderer_;
+    std::unique_ptr<Drawing> drawing_;
     Clock::time_point opened_ = Clock::now();
 };
+
+const char* cannot_draw(Rendering rendering) {
+    switch (rendering) {
+    case Rendering::OpenGl: return "OpenGL 3.2 is not available";
+    case Rendering::Processor: return "the display has no 24-bit colour";
+    case Rendering::Automatic: break;
+    }
+    return "the display has neither OpenGL 3.2 nor 24-bit colour";
+}
 
 } // namespace
 } // namespace x11
 
-Result<std::unique_ptr<ChildWindow>> open_child_window(NativeHandle parent, PixelSize size) {
+Result<std::unique_ptr<ChildWindow>> open_child_window(NativeHandle parent, PixelSize size,
+                                                       Rendering rendering) {
     x11::Connection connection = x11::connect();
     Display* const display = connection.get();
     if (!display) return Failure("cannot connect to the display");
     GLXFBConfig format = x11::choose_pixel_format(display);
-    if (!format) return Failure("the display has no OpenGL");
     const Window id = x11::create_window(display, parent, size, format);
     if (!x11::size_of(display, id)) return Failure("the host's window does not exist");
 
-    auto window = std::make_unique<x11::X11Window>(std::move(connection), id, format);
-    if (!window->can_draw()) return Failure("OpenGL 3.2 is not available");
+    auto drawing = x11::choose_drawing(display, id, format, rendering);
+    if (!drawing) return Failure(x11::cannot_draw(rendering));
+    auto window = std::make_unique<x11::X11Window>(std::move(connection), id, std::move(drawing));
     window->set_visible(true);
     return window;
 }
