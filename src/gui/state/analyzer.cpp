@@ -75,8 +75,17 @@ void Analyzer::drain(ScopeRing& scope) {
 }
 
 void Analyzer::analyze(float dt) {
-    for (std::size_t i = 0; i < FFT_SIZE; ++i) buffer_[i] = sample(FFT_SIZE - 1 - i) * window_[i];
-    fft_.transform(buffer_.data(), bins_.data());
+    bool silent = true;
+    for (std::size_t i = 0; i < FFT_SIZE; ++i) {
+        buffer_[i] = sample(FFT_SIZE - 1 - i) * window_[i];
+        silent = silent && buffer_[i] == 0.0F;
+    }
+    // An editor left open mostly hears silence, whose transform is known.
+    if (silent) {
+        std::ranges::fill(bins_, 0.0F);
+    } else {
+        fft_.transform(buffer_.data(), bins_.data());
+    }
 
     for (std::size_t k = 0; k < smoothed_.size(); ++k) {
         const float level = level_of(bins_[k]);
