@@ -197,6 +197,12 @@ struct Paint {
     unsigned alpha = 0; ///< 0 to 255.
 
     Paint() = default;
+    /// The toolkit's colour as it stands.
+    explicit Paint(ImU32 packed)
+        : channels(spread(((packed >> IM_COL32_R_SHIFT) & 0xFFU) << 16 |
+                          ((packed >> IM_COL32_G_SHIFT) & 0xFFU) << 8 |
+                          ((packed >> IM_COL32_B_SHIFT) & 0xFFU))),
+          alpha((packed >> IM_COL32_A_SHIFT) & 0xFFU) {}
     Paint(float red, float green, float blue, float alpha_share) {
         channels = spread(nearest_step(red) << 16 | nearest_step(green) << 8 | nearest_step(blue));
         alpha = nearest_step(alpha_share * CHANNEL_MAX);
@@ -268,6 +274,7 @@ void Rasterizer::load_fonts(const ImFontAtlas& fonts) {
     std::copy_n(reinterpret_cast<const std::uint32_t*>(pixels), atlas_.size(), atlas_.begin());
     white_place_ = fonts.TexUvWhitePixel;
     white_ = sample(white_place_.x, white_place_.y);
+    white_is_white_ = white_.red == 1 && white_.green == 1 && white_.blue == 1 && white_.alpha == 1;
 }
 
 void Rasterizer::clear(const PixelImage& image, const PixelArea& area) {
@@ -389,10 +396,10 @@ Rasterizer::Triangle Rasterizer::set_up(const Corners& corners, const Places& pl
     const bool same_colour = a.col == b.col && a.col == c.col;
 
     Triangle triangle;
-    if (same_uv)
-        triangle.texel =
-            a.uv.x == white_place_.x && a.uv.y == white_place_.y ? white_ : sample(a.uv.x, a.uv.y);
-    triangle.paint = tinted(colour_of(a.col), triangle.texel);
+    const bool white = same_uv && a.uv.x == white_place_.x && a.uv.y == white_place_.y;
+    if (same_uv) triangle.texel = white ? white_ : sample(a.uv.x, a.uv.y);
+    triangle.paint =
+        white && white_is_white_ ? Paint(a.col) : tinted(colour_of(a.col), triangle.texel);
     if (same_uv && same_colour) {
         triangle.shading = Triangle::Shading::Solid;
         return triangle;

@@ -62,6 +62,7 @@ private:
     /// What most triangles sample all over, known before they ask.
     ImVec2 white_place_{-1, -1};
     Texel white_{1, 1, 1, 1};
+    bool white_is_white_ = true; ///< So that it leaves colours as they are.
 };
 
 } // namespace tavrin::window
