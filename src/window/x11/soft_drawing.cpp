@@ -55,8 +55,7 @@ void SoftDrawing::draw(ImDrawData& frame) {
 }
 
 void SoftDrawing::show(std::span<const PixelArea> areas) {
-    if (areas.empty()) return;
-    describe(renderer_.picture());
+    if (areas.empty() || !describe(renderer_.picture())) return;
     for (const PixelArea& area : areas)
         XPutImage(display_, window_, context_, &image_, area.left, area.top, area.left, area.top,
                   area.right - area.left, area.bottom - area.top);
@@ -64,11 +63,11 @@ void SoftDrawing::show(std::span<const PixelArea> areas) {
 }
 
 /// An image of the renderer's pixels where they are, in this machine's byte order, which Xlib
-/// turns into the server's if they differ.
-void SoftDrawing::describe(const PixelImage& picture) {
+/// turns into the server's if they differ. False if Xlib cannot send it.
+bool SoftDrawing::describe(const PixelImage& picture) {
     if (image_.data == reinterpret_cast<char*>(picture.pixels) && image_.width == picture.width &&
         image_.height == picture.height)
-        return;
+        return described_;
     image_ = XImage{};
     image_.width = picture.width;
     image_.height = picture.height;
@@ -84,7 +83,8 @@ void SoftDrawing::describe(const PixelImage& picture) {
     image_.red_mask = visual_->red_mask;
     image_.green_mask = visual_->green_mask;
     image_.blue_mask = visual_->blue_mask;
-    XInitImage(&image_);
+    described_ = XInitImage(&image_) != 0;
+    return described_;
 }
 
 } // namespace tavrin::window::x11

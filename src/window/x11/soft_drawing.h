@@ -25,7 +25,7 @@ public:
 private:
     SoftDrawing(Display* display, Window window, const XWindowAttributes& attributes);
     void show(std::span<const PixelArea> areas);
-    void describe(const PixelImage& picture);
+    bool describe(const PixelImage& picture);
 
     Display* display_;
     Window window_;
@@ -34,6 +34,7 @@ private:
     GC context_;
     SoftRenderer renderer_;
     XImage image_{}; ///< The renderer's picture, as Xlib sends it.
+    bool described_ = false;
     bool lost_ = false;
 };
 
