@@ -100,11 +100,11 @@ struct Edge {
 };
 
 /// Narrows a row's run of pixels, first..last, to those inside by testing each: in a small
-/// triangle, cheaper than working out where its sides cross the row.
-void find_run(const std::array<Edge, 3>& edges, int row, std::int64_t& first, std::int64_t& last) {
-    std::int64_t a = edges[0].at(first, row) - edges[0].least;
-    std::int64_t b = edges[1].at(first, row) - edges[1].least;
-    std::int64_t c = edges[2].at(first, row) - edges[2].least;
+/// triangle, cheaper than working out where its sides cross the row. `values` are the sides' at
+/// the first pixel, less their least values inside.
+void find_run(const std::array<Edge, 3>& edges, const std::array<std::int64_t, 3>& values,
+              std::int64_t& first, std::int64_t& last) {
+    std::int64_t a = values[0], b = values[1], c = values[2];
     const auto step = [&] {
         a += edges[0].per_pixel;
         b += edges[1].per_pixel;
@@ -116,6 +116,47 @@ void find_run(const std::array<Edge, 3>& edges, int row, std::int64_t& first, st
     first = x;
     for (; x <= last && inside(); ++x) step(); // the pixels inside a convex shape are in one run
     last = x - 1;
+}
+
+/// The pixels whose centres lie within a triangle's bounds and its clip.
+struct Bounds {
+    std::int64_t first_column, last_column;
+    int first_row, last_row;
+};
+
+/// Calls `shade(row, first, last)` for each row's run of pixels inside the triangle.
+template <class Shade>
+void for_each_run(std::array<Edge, 3>& edges, const Bounds& bounds, const Shade& shade) {
+    const auto shade_any = [&](int y, std::int64_t first, std::int64_t last) {
+        if (first <= last) shade(y, static_cast<int>(first), static_cast<int>(last));
+    };
+    if (bounds.last_column - bounds.first_column < NARROWEST_WORTH_NARROWING) {
+        std::array<std::int64_t, 3> row_start{};
+        for (std::size_t k = 0; k < 3; ++k)
+            row_start[k] = edges[k].at(bounds.first_column, bounds.first_row) - edges[k].least;
+        for (int y = bounds.first_row; y <= bounds.last_row; ++y) {
+            std::int64_t first = bounds.first_column, last = bounds.last_column;
+            find_run(edges, row_start, first, last);
+            shade_any(y, first, last);
+            for (std::size_t k = 0; k < 3; ++k) row_start[k] += edges[k].per_row;
+        }
+        return;
+    }
+    // Only the sides that cut through the area drawn narrow its rows: a large shape clipped to a
+    // small area fills it, or most of its rows, whole.
+    std::array<const Edge*, 3> cutting{};
+    std::size_t cutting_count = 0;
+    for (Edge& edge : edges) {
+        if (edge.holds(bounds.first_column, bounds.last_column, bounds.first_row, bounds.last_row))
+            continue;
+        edge.prepare_narrowing();
+        cutting[cutting_count++] = &edge;
+    }
+    for (int y = bounds.first_row; y <= bounds.last_row; ++y) {
+        std::int64_t first = bounds.first_column, last = bounds.last_column;
+        for (std::size_t k = 0; k < cutting_count; ++k) cutting[k]->narrow(y, first, last);
+        shade_any(y, first, last);
+    }
 }
 
 /// How a triangle's corners lie, for interpolating over it.
@@ -360,29 +401,11 @@ void Rasterizer::draw_triangle(Corners corners, Places places, const PixelImage&
         static_cast<int>(std::min<std::int64_t>(clip.bottom - 1, last_pixel_to(most_y)));
     if (first_column > last_column || first_row > last_row) return;
 
-    Triangle triangle = set_up(corners, places);
-    const std::array all_edges{Edge(snaps[0], snaps[1]), Edge(snaps[1], snaps[2]),
-                               Edge(snaps[2], snaps[0])};
-    // Only the sides that cut through the area drawn in narrow its rows: a large shape clipped to a
-    // small area fills it, or most of its rows, whole.
-    std::array<Edge, 3> cutting{}; // a side that cuts nothing holds every pixel
-    std::size_t cutting_count = 0;
-    for (const Edge& edge : all_edges)
-        if (!edge.holds(first_column, last_column, first_row, last_row))
-            cutting[cutting_count++] = edge;
-    const bool narrow = last_column - first_column >= NARROWEST_WORTH_NARROWING;
-    if (narrow)
-        for (std::size_t k = 0; k < cutting_count; ++k) cutting[k].prepare_narrowing();
-    for (int y = first_row; y <= last_row; ++y) {
-        std::int64_t first = first_column, last = last_column;
-        if (narrow) {
-            for (std::size_t k = 0; k < cutting_count; ++k) cutting[k].narrow(y, first, last);
-        } else if (cutting_count > 0) {
-            find_run(cutting, y, first, last);
-        }
-        if (first <= last)
-            shade_run(triangle, image.row(y), y, static_cast<int>(first), static_cast<int>(last));
-    }
+    const Triangle triangle = set_up(corners, places);
+    std::array edges{Edge(snaps[0], snaps[1]), Edge(snaps[1], snaps[2]), Edge(snaps[2], snaps[0])};
+    for_each_run(
+        edges, {first_column, last_column, first_row, last_row},
+        [&](int y, int first, int last) { shade_run(triangle, image.row(y), y, first, last); });
 }
 
 Rasterizer::Triangle Rasterizer::set_up(const Corners& corners, const Places& places) const {
