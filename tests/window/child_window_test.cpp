@@ -128,6 +128,12 @@ TEST(ChildWindow, SaysWhyItCannotOpen) {
     EXPECT_TRUE(test::eventually([&] { return screen.child_of(frame) == 0; }));
 }
 
+// The virtual screen's OpenGL is Mesa's software one, which the window should not draw through.
+TEST(ChildWindow, KnowsOpenGlThatTheProcessorDraws) {
+    const VirtualScreen screen;
+    EXPECT_TRUE(x11::renders_in_software(screen.display()));
+}
+
 // Without OpenGL, or with OpenGL that the processor draws anyway, the window draws its own
 // pictures.
 TEST(ChildWindow, DrawsWithoutOpenGl) {
