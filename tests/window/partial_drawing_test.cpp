@@ -154,6 +154,38 @@ TEST_P(PartialDrawing, GivesThePictureThatDrawingAllOfEachFrameGives) {
     }
 }
 
+/// Frames built in a toolkit context of their own.
+class Frames {
+public:
+    Frames() {
+        ImGui::SetCurrentContext(toolkit_);
+        ImGui::GetIO().IniFilename = nullptr;
+        ImGui::GetIO().BackendFlags = ImGuiBackendFlags_RendererHasVtxOffset;
+        ImGui::GetIO().Fonts->Build();
+    }
+    ~Frames() { ImGui::DestroyContext(toolkit_); }
+    Frames(const Frames&) = delete;
+    Frames& operator=(const Frames&) = delete;
+
+    ImFontAtlas& fonts() {
+        ImGui::SetCurrentContext(toolkit_);
+        return *ImGui::GetIO().Fonts;
+    }
+
+    ImDrawData& build(int number) {
+        ImGui::SetCurrentContext(toolkit_);
+        ImGui::GetIO().DisplaySize = {static_cast<float>(SIZE.width),
+                                      static_cast<float>(SIZE.height)};
+        ImGui::NewFrame();
+        build_frame(number, ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
+        ImGui::Render();
+        return *ImGui::GetDrawData();
+    }
+
+private:
+    ImGuiContext* toolkit_ = ImGui::CreateContext();
+};
+
 // Where the driver cannot show parts of a window, the picture is kept in a canvas of its own and
 // shown whole. The same renderer draws straight into a window here, as the editor's does.
 TEST(PartialDrawingInACanvas, GivesThePictureThatDrawingAllOfEachFrameGives) {
@@ -165,15 +197,11 @@ TEST(PartialDrawingInACanvas, GivesThePictureThatDrawingAllOfEachFrameGives) {
     const auto renderer =
         GlRenderer::create(x11::GlContext::GLSL_VERSION, GlRenderer::Target::Canvas);
     ASSERT_TRUE(renderer);
-    ImGuiContext* const toolkit = ImGui::CreateContext();
-    ImGui::SetCurrentContext(toolkit);
-    ImGui::GetIO().IniFilename = nullptr;
-    ImGui::GetIO().BackendFlags = ImGuiBackendFlags_RendererHasVtxOffset;
-    renderer->load_fonts(*ImGui::GetIO().Fonts);
+    Frames frames;
+    renderer->load_fonts(frames.fonts());
     const PixelArea whole{0, 0, SIZE.width, SIZE.height};
-    const auto show = [&] {
-        ImGui::SetCurrentContext(toolkit);
-        if (!renderer->draw(*ImGui::GetDrawData()).empty()) {
+    const auto show = [&](ImDrawData& frame) {
+        if (!renderer->draw(frame).empty()) {
             renderer->show(std::span(&whole, 1));
             gl.swap_buffers();
         }
@@ -183,20 +211,14 @@ TEST(PartialDrawingInACanvas, GivesThePictureThatDrawingAllOfEachFrameGives) {
 
     std::vector<std::uint32_t> first;
     for (int number = 0; number < FRAMES; ++number) {
-        ImGui::SetCurrentContext(toolkit);
-        ImGui::GetIO().DisplaySize = {static_cast<float>(SIZE.width),
-                                      static_cast<float>(SIZE.height)};
-        ImGui::NewFrame();
-        build_frame(number, ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
-        ImGui::Render();
-        const std::vector<std::uint32_t> drawn_in_part = show();
+        ImDrawData& frame = frames.build(number);
+        const std::vector<std::uint32_t> drawn_in_part = show(frame);
         renderer->redraw_all();
-        const std::vector<std::uint32_t> drawn_whole = show();
+        const std::vector<std::uint32_t> drawn_whole = show(frame);
         ASSERT_EQ(drawn_in_part, drawn_whole)
             << "frame " << number << ": " << difference(drawn_in_part, drawn_whole);
         expect_drawn(drawn_whole, number, first);
     }
-    ImGui::DestroyContext(toolkit);
 }
 
 TEST_P(PartialDrawing, DrawsNothingForTheSamePictureUntilItIsLost) {
@@ -230,35 +252,6 @@ TEST_P(PartialDrawing, DrawsAllOfTheFirstFrameAtANewSizeAndAfterNewFonts) {
     with_new_fonts.draw(0);
     EXPECT_EQ(screen.picture_of(child), small);
 }
-
-/// Frames built in a toolkit context of their own.
-class Frames {
-public:
-    Frames() {
-        ImGui::SetCurrentContext(toolkit_);
-        ImGui::GetIO().IniFilename = nullptr;
-        ImGui::GetIO().BackendFlags = ImGuiBackendFlags_RendererHasVtxOffset;
-        ImGui::GetIO().Fonts->Build();
-    }
-    ~Frames() { ImGui::DestroyContext(toolkit_); }
-    Frames(const Frames&) = delete;
-    Frames& operator=(const Frames&) = delete;
-
-    const ImFontAtlas& fonts() const { return *ImGui::GetIO().Fonts; }
-
-    const ImDrawData& build(int number) {
-        ImGui::SetCurrentContext(toolkit_);
-        ImGui::GetIO().DisplaySize = {static_cast<float>(SIZE.width),
-                                      static_cast<float>(SIZE.height)};
-        ImGui::NewFrame();
-        build_frame(number, ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
-        ImGui::Render();
-        return *ImGui::GetDrawData();
-    }
-
-private:
-    ImGuiContext* toolkit_ = ImGui::CreateContext();
-};
 
 std::vector<std::uint32_t> pixels_of(const PixelImage& image) {
     std::vector<std::uint32_t> pixels;
