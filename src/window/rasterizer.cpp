@@ -294,7 +294,8 @@ struct Rasterizer::Triangle {
         Solid,    ///< One colour throughout.
         Fading,   ///< One colour, its alpha changing: the soft edges of shapes.
         Shaded,   ///< Colours changing, the texture the same throughout.
-        Textured, ///< Texture coordinates changing: text.
+        Text,     ///< One colour, its alpha the texture's: text, from an atlas of alpha alone.
+        Textured, ///< Texture coordinates changing, and maybe colours too.
     };
 
     Shading shading = Shading::Solid;
@@ -316,6 +317,9 @@ void Rasterizer::load_fonts(const ImFontAtlas& fonts) {
     white_place_ = fonts.TexUvWhitePixel;
     white_ = sample(white_place_.x, white_place_.y);
     white_is_white_ = white_.red == 1 && white_.green == 1 && white_.blue == 1 && white_.alpha == 1;
+    constexpr std::uint32_t RGB = ~IM_COL32_A_MASK;
+    alpha_only_ =
+        std::ranges::all_of(atlas_, [](std::uint32_t texel) { return (texel & RGB) == RGB; });
 }
 
 void Rasterizer::clear(const PixelImage& image, const PixelArea& area) {
@@ -324,30 +328,39 @@ void Rasterizer::clear(const PixelImage& image, const PixelArea& area) {
         std::fill(image.row(y) + inside.left, image.row(y) + inside.right, 0U);
 }
 
-Rasterizer::Texel Rasterizer::sample(float u, float v) const {
-    if (atlas_.empty()) return {1, 1, 1, 1};
+Rasterizer::Footprint Rasterizer::footprint(float u, float v) const {
     const float x = within_texture(u) * static_cast<float>(atlas_width_) - 0.5F;
     const float y = within_texture(v) * static_cast<float>(atlas_height_) - 0.5F;
     const auto left = static_cast<float>(detail::floor_of(x));
     const auto top = static_cast<float>(detail::floor_of(y));
-    const float right_share = x - left, lower_share = y - top;
     const auto clamped = [](float at, int size) {
         return static_cast<std::size_t>(std::clamp(static_cast<int>(at), 0, size - 1));
     };
     const std::size_t x0 = clamped(left, atlas_width_), x1 = clamped(left + 1, atlas_width_);
     const std::size_t y0 = clamped(top, atlas_height_) * atlas_width_;
     const std::size_t y1 = clamped(top + 1, atlas_height_) * atlas_width_;
-    const std::array corners{atlas_[y0 + x0], atlas_[y0 + x1], atlas_[y1 + x0], atlas_[y1 + x1]};
-    const auto channel = [&](int shift) {
-        const auto of = [&](std::size_t k) {
-            return static_cast<float>((corners[k] >> shift) & 0xFFU);
-        };
-        const float upper = of(0) + (of(1) - of(0)) * right_share;
-        const float lower = of(2) + (of(3) - of(2)) * right_share;
-        return (upper + (lower - upper) * lower_share) / CHANNEL_MAX;
+    return {
+        {atlas_[y0 + x0], atlas_[y0 + x1], atlas_[y1 + x0], atlas_[y1 + x1]}, x - left, y - top};
+}
+
+float Rasterizer::filtered(const Footprint& around, int shift) {
+    const auto of = [&](std::size_t k) {
+        return static_cast<float>((around.texels[k] >> shift) & 0xFFU);
     };
-    return {channel(IM_COL32_R_SHIFT), channel(IM_COL32_G_SHIFT), channel(IM_COL32_B_SHIFT),
-            channel(IM_COL32_A_SHIFT)};
+    const float upper = of(0) + (of(1) - of(0)) * around.right_share;
+    const float lower = of(2) + (of(3) - of(2)) * around.right_share;
+    return (upper + (lower - upper) * around.lower_share) / CHANNEL_MAX;
+}
+
+Rasterizer::Texel Rasterizer::sample(float u, float v) const {
+    if (atlas_.empty()) return {1, 1, 1, 1};
+    const Footprint around = footprint(u, v);
+    return {filtered(around, IM_COL32_R_SHIFT), filtered(around, IM_COL32_G_SHIFT),
+            filtered(around, IM_COL32_B_SHIFT), filtered(around, IM_COL32_A_SHIFT)};
+}
+
+float Rasterizer::sample_alpha(float u, float v) const {
+    return atlas_.empty() ? 1 : filtered(footprint(u, v), IM_COL32_A_SHIFT);
 }
 
 void Rasterizer::draw(const ImDrawData& frame, const PixelImage& image) const {
@@ -429,6 +442,13 @@ Rasterizer::Triangle Rasterizer::set_up(const Corners& corners, const Places& pl
     }
     const Shape shape(places);
     const auto plane = [&](auto value) { return Plane(shape, {value(a), value(b), value(c)}); };
+    if (same_colour && alpha_only_) {
+        triangle.shading = Triangle::Shading::Text;
+        triangle.paint = Paint(a.col);
+        triangle.u = plane([](const ImDrawVert& vertex) { return vertex.uv.x; });
+        triangle.v = plane([](const ImDrawVert& vertex) { return vertex.uv.y; });
+        return triangle;
+    }
     const auto channel = [&](int shift) {
         return plane([shift](const ImDrawVert& vertex) {
             return static_cast<float>((vertex.col >> shift) & 0xFFU);
@@ -485,6 +505,7 @@ void Rasterizer::shade_run(const Triangle& triangle, std::uint32_t* row, int y, 
         }
         return;
     }
+    case Shading::Text: text_run(triangle, row, y, first, last); return;
     case Shading::Shaded:
     case Shading::Textured: {
         const std::array starts{triangle.colours[0].row_start(y), triangle.colours[1].row_start(y),
@@ -500,6 +521,19 @@ void Rasterizer::shade_run(const Triangle& triangle, std::uint32_t* row, int y, 
         }
         return;
     }
+    }
+}
+
+void Rasterizer::text_run(const Triangle& triangle, std::uint32_t* row, int y, int first,
+                          int last) const {
+    const float u_start = triangle.u.row_start(y), v_start = triangle.v.row_start(y);
+    const float vertex_alpha = static_cast<float>(triangle.paint.alpha) / CHANNEL_MAX;
+    const Lanes channels = triangle.paint.channels;
+    for (int x = first; x <= last; ++x) {
+        const float texture_alpha =
+            sample_alpha(triangle.u.at(u_start, x), triangle.v.at(v_start, x));
+        const unsigned share = nearest_step(vertex_alpha * texture_alpha * CHANNEL_MAX);
+        row[x] = blend(row[x], channels * share, share);
     }
 }
 

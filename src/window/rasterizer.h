@@ -46,6 +46,8 @@ public:
         float red, green, blue, alpha; ///< 0 to 1.
     };
     Texel sample(float u, float v) const;
+    /// The same, of alpha alone.
+    float sample_alpha(float u, float v) const;
 
 private:
     struct Triangle;
@@ -56,6 +58,16 @@ private:
                        const PixelArea& clip) const;
     Triangle set_up(const Corners& corners, const Places& places) const;
     void shade_run(const Triangle& triangle, std::uint32_t* row, int y, int first, int last) const;
+    void text_run(const Triangle& triangle, std::uint32_t* row, int y, int first, int last) const;
+
+    /// The four texels around a point, and how far it lies towards the right and lower ones.
+    struct Footprint {
+        std::array<std::uint32_t, 4> texels; ///< Upper left, upper right, lower left, lower right.
+        float right_share, lower_share;
+    };
+    Footprint footprint(float u, float v) const;
+    /// Of one channel of the texels, from 0 to 1.
+    static float filtered(const Footprint& around, int shift);
 
     std::vector<std::uint32_t> atlas_; ///< As the toolkit's RGBA32: red in the lowest byte.
     int atlas_width_ = 0, atlas_height_ = 0;
@@ -63,6 +75,8 @@ private:
     ImVec2 white_place_{-1, -1};
     Texel white_{1, 1, 1, 1};
     bool white_is_white_ = true; ///< So that it leaves colours as they are.
+    /// Whether every texel is white but for its alpha, as in the toolkit's own atlas.
+    bool alpha_only_ = true;
 };
 
 } // namespace tavrin::window
