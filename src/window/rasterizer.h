@@ -45,11 +45,12 @@ public:
     struct Texel {
         float red, green, blue, alpha; ///< 0 to 1.
     };
+
+private:
     Texel sample(float u, float v) const;
     /// The same, of alpha alone.
     float sample_alpha(float u, float v) const;
 
-private:
     struct Triangle;
     using Corners = std::array<const ImDrawVert*, 3>;
     using Places = std::array<ImVec2, 3>;

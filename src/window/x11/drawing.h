@@ -1,9 +1,5 @@
 #pragma once
 
-#include "window/x11/connection.h"
-
-#include <memory>
-
 struct ImDrawData;
 struct ImFontAtlas;
 

@@ -1,5 +1,7 @@
 #include "window/x11/soft_drawing.h"
 
+#include "window/x11/connection.h"
+
 #include <bit>
 #include <utility>
 

@@ -5,6 +5,8 @@
 
 #include <X11/Xutil.h>
 
+#include <memory>
+
 namespace tavrin::window::x11 {
 
 /// On the processor, shown with the core protocol's images: for where the OpenGL is itself
