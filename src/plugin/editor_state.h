@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/surface.h"
-#include "window/file_picker.h"
+#include "window/file_dialog/file_picker.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "window/file_picker.h"
+#include "window/file_dialog/file_picker.h"
 
 #include "support/sandbox.h"
 

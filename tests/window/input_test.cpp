@@ -1,9 +1,9 @@
 #include "support/file_drag.h"
 #include "support/virtual_screen.h"
 #include "window/child_window.h"
-#include "window/subprocess.h"
-#include "window/uri_list.h"
+#include "window/file_dialog/subprocess.h"
 #include "window/x11/event_clock.h"
+#include "window/x11/uri_list.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>

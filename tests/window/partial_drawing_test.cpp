@@ -1,6 +1,6 @@
 #include "support/virtual_screen.h"
 #include "window/child_window.h"
-#include "window/soft_renderer.h"
+#include "window/drawing/soft_renderer.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -9,7 +9,7 @@
 #include <utility>
 
 // Last, because Xlib's macros take names that GoogleTest uses.
-#include "window/gl_renderer.h"
+#include "window/drawing/gl_renderer.h"
 #include "window/x11/gl_context.h"
 
 namespace tavrin::window {

@@ -1,6 +1,6 @@
-#include "window/tile_fingerprint.h"
+#include "window/drawing/tile_fingerprint.h"
 
-#include "window/partial_frame.h"
+#include "window/drawing/partial_frame.h"
 
 #include <gmock/gmock.h>
 

@@ -9,7 +9,7 @@
 #include "gui/state/toast.h"
 #include "shared/shared.h"
 #include "ui_state/ui_state.h"
-#include "window/file_picker.h"
+#include "window/file_dialog/file_picker.h"
 
 namespace tavrin::gui {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/gl_renderer.h"
+#include "window/drawing/gl_renderer.h"
 #include "window/x11/drawing.h"
 #include "window/x11/gl_context.h"
 

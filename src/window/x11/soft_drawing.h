@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/soft_renderer.h"
+#include "window/drawing/soft_renderer.h"
 #include "window/x11/drawing.h"
 
 #include <X11/Xutil.h>

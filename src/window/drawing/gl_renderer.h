@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/frame_changes.h"
-#include "window/gl_canvas.h"
+#include "window/drawing/frame_changes.h"
+#include "window/drawing/gl_canvas.h"
 
 #include <memory>
 #include <span>

@@ -1,4 +1,4 @@
-#include "window/tile_grid.h"
+#include "window/drawing/tile_grid.h"
 
 #include <algorithm>
 

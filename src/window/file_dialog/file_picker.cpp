@@ -1,7 +1,7 @@
-#include "window/file_picker.h"
+#include "window/file_dialog/file_picker.h"
 
 #include "util/text.h"
-#include "window/subprocess.h"
+#include "window/file_dialog/subprocess.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "window/frame_changes.h"
+#include "window/drawing/frame_changes.h"
 
 namespace tavrin::window {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/frame_geometry.h"
+#include "window/drawing/frame_geometry.h"
 
 #include "util/numeric.h"
 

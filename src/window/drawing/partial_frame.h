@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/tile_fingerprint.h"
+#include "window/drawing/tile_fingerprint.h"
 
 #include <cstdint>
 #include <memory>

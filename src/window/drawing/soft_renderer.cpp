@@ -1,4 +1,4 @@
-#include "window/soft_renderer.h"
+#include "window/drawing/soft_renderer.h"
 
 namespace tavrin::window {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/subprocess.h"
+#include "window/file_dialog/subprocess.h"
 
 #include <fcntl.h>
 #include <spawn.h>

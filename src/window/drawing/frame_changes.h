@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/partial_frame.h"
-#include "window/tile_fingerprint.h"
+#include "window/drawing/partial_frame.h"
+#include "window/drawing/tile_fingerprint.h"
 
 #include <span>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "window/partial_frame.h"
+#include "window/drawing/partial_frame.h"
 
 #include <algorithm>
 

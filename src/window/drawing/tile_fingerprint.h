@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/tile_grid.h"
+#include "window/drawing/tile_grid.h"
 
 #include <cstdint>
 #include <span>

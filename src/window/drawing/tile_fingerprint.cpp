@@ -1,4 +1,4 @@
-#include "window/tile_fingerprint.h"
+#include "window/drawing/tile_fingerprint.h"
 
 #include <algorithm>
 #include <bit>

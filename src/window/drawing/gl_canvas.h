@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/frame_geometry.h"
+#include "window/drawing/frame_geometry.h"
 
 #include <span>
 

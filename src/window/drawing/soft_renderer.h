@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/frame_changes.h"
-#include "window/rasterizer.h"
+#include "window/drawing/frame_changes.h"
+#include "window/drawing/rasterizer.h"
 
 #include <cstdint>
 #include <span>

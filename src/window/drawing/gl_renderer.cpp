@@ -1,4 +1,4 @@
-#include "window/gl_renderer.h"
+#include "window/drawing/gl_renderer.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>

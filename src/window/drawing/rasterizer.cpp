@@ -1,4 +1,4 @@
-#include "window/rasterizer.h"
+#include "window/drawing/rasterizer.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "window/gl_canvas.h"
+#include "window/drawing/gl_canvas.h"
 
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
