@@ -26,6 +26,13 @@ void EditorRig::open(gui::Size size, float scale) {
     frame({}, 0);
 }
 
+void EditorRig::resize(gui::Size size) {
+    input.width = size.width;
+    input.height = size.height;
+    layout = gui::Layout(gui::Rect::at({}, size));
+    frame();
+}
+
 void EditorRig::frame(std::vector<InputEvent> events, double seconds) {
     input.time += seconds;
     input.events = std::move(events);
@@ -87,6 +94,10 @@ void EditorRig::type(std::string_view text) {
 
 Screen EditorRig::screen() {
     frame();
+    return seen();
+}
+
+Screen EditorRig::seen() const {
     return {*last_frame.draw_data, surface->atlas(), input.scale};
 }
 

@@ -16,6 +16,9 @@ protected:
     /// Opens the window. The first opening makes the app, which then looks at the data folder.
     void open(gui::Size size = gui::DEFAULT_SIZE, float scale = 1);
 
+    /// As when the user drags the edge of the host's window: the editor keeps all else.
+    void resize(gui::Size size);
+
     void frame(std::vector<window::InputEvent> events = {}, double seconds = 1.0 / 60);
     /// Draws frames until a thread has made the text appear. False if it never does.
     bool eventually_shows(std::string_view text);
@@ -35,6 +38,8 @@ protected:
 
     /// Of a further frame, in which all that was done has taken effect.
     Screen screen();
+    /// Of the frame that was drawn last.
+    Screen seen() const;
     bool shows(std::string_view text, gui::Rect within = ANYWHERE);
     /// Throws if the text is not there.
     gui::Point where(std::string_view text, gui::Rect within = ANYWHERE);

@@ -35,11 +35,28 @@ gui::Color unpacked(ImU32 color) {
             channel(IM_COL32_A_SHIFT)};
 }
 
+/// Of the vertices in the window's own colour, at full strength: the edge that fades out is not
+/// the body.
+std::optional<gui::Rect> body_of(const ImDrawList& list, float scale) {
+    std::optional<ImRect> body;
+    for (const ImDrawVert& vertex : list.VtxBuffer) {
+        if (vertex.col != gui::packed(gui::BODY)) continue;
+        if (!body) body = ImRect(vertex.pos, vertex.pos);
+        body->Add(vertex.pos);
+    }
+    if (!body) return std::nullopt;
+    const gui::Point from = gui::to_points(body->Min, scale);
+    const gui::Point to = gui::to_points(body->Max, scale);
+    return gui::Rect{from.x, from.y, to.x, to.y};
+}
+
 } // namespace
 
 Screen::Screen(const ImDrawData& frame, const ImFontAtlas& atlas, float scale) {
     const auto characters = characters_of(atlas);
     for (const ImDrawList* list : std::span(frame.CmdLists, frame.CmdListsCount)) {
+        if (const std::optional<gui::Rect> body = body_of(*list, scale); body && list->_OwnerName)
+            windows_.push_back({list->_OwnerName, *body});
         for (const ImDrawCmd& command : list->CmdBuffer) {
             const ImDrawVert* const vertices = list->VtxBuffer.Data + command.VtxOffset;
             const ImDrawIdx* const indices = list->IdxBuffer.Data + command.IdxOffset;
@@ -71,6 +88,11 @@ std::optional<Screen::Glyph> Screen::find(std::string_view text, gui::Rect withi
         std::find_end(glyphs_.begin(), glyphs_.end(), wanted.begin(), wanted.end(), matches);
     if (found == glyphs_.end()) return std::nullopt;
     return found[std::ssize(wanted) / 2];
+}
+
+std::optional<gui::Rect> Screen::window(std::string_view title) const {
+    const auto found = std::ranges::find(windows_, title, &Window::title);
+    return found == windows_.end() ? std::nullopt : std::optional(found->body);
 }
 
 } // namespace tavrin::test

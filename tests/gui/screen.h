@@ -4,6 +4,7 @@
 #include "gui/toolkit/theme.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,17 @@ public:
     /// The middle glyph of the topmost showing of a text. Blanks are not drawn, and do not count.
     std::optional<Glyph> find(std::string_view text, gui::Rect within = ANYWHERE) const;
 
+    /// Where a window of that title paints its body, clipped or not. Nothing if it is not open.
+    std::optional<gui::Rect> window(std::string_view title) const;
+
 private:
+    struct Window {
+        std::string title;
+        gui::Rect body;
+    };
+
     std::vector<Glyph> glyphs_;
+    std::vector<Window> windows_;
 };
 
 } // namespace tavrin::test

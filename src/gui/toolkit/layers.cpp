@@ -21,24 +21,39 @@ struct EndOfScope {
     void (*end)();
 };
 
-void place_next_window(Rect rect, float scale, ImGuiCond condition = ImGuiCond_Always) {
+void place_next_window(Rect rect, float scale) {
     const ImRect pixels = to_pixels(rect, scale);
-    ImGui::SetNextWindowPos(pixels.Min, condition);
+    ImGui::SetNextWindowPos(pixels.Min);
     ImGui::SetNextWindowSize(
-        {std::max(pixels.GetWidth(), 1.0F), std::max(pixels.GetHeight(), 1.0F)}, condition);
+        {std::max(pixels.GetWidth(), 1.0F), std::max(pixels.GetHeight(), 1.0F)});
 }
 
-Rect current_window(float scale) {
-    const Point size = to_points(ImGui::GetWindowSize(), scale);
-    return Rect::at(to_points(ImGui::GetWindowPos(), scale), {size.x, size.y});
+Rect rect_of(const ImGuiWindow& window, float scale) {
+    const Point size = to_points(window.SizeFull, scale);
+    return Rect::at(to_points(window.Pos, scale), {size.x, size.y});
 }
 
-/// Moves the rectangle onto the screen, its top left corner first.
-Rect kept_within(Rect rect, Rect screen) {
-    rect = rect.moved(std::min(screen.right - rect.right, 0.0F),
-                      std::min(screen.bottom - rect.bottom, 0.0F));
-    return rect.moved(std::max(screen.left - rect.left, 0.0F),
-                      std::max(screen.top - rect.top, 0.0F));
+/// Made no larger than the screen, then moved onto it as little as it takes.
+Rect fitted_into(Rect rect, Rect screen) {
+    const Size size{std::min(rect.width(), screen.width()),
+                    std::min(rect.height(), screen.height())};
+    const auto onto = [](float start, float low, float high) {
+        return std::max(low, std::min(start, high));
+    };
+    return Rect::at({onto(rect.left, screen.left, screen.right - size.width),
+                     onto(rect.top, screen.top, screen.bottom - size.height)},
+                    size);
+}
+
+/// Where a floating window is in this frame: in the middle when it opens, or if the user cannot
+/// move it; else where it was left. Either way wholly on the screen, which may have shrunk since,
+/// and made smaller if it must be.
+Rect floating_place(const WindowStyle& style, Rect screen, float scale) {
+    const ImGuiWindow* const window = ImGui::FindWindowByName(style.title);
+    const bool was_shown = window != nullptr && window->WasActive;
+    const Rect wanted = style.min_size && was_shown ? rect_of(*window, scale)
+                                                    : Rect::around(screen.center(), style.size);
+    return fitted_into(wanted, screen.shrunk(SCREEN_MARGIN));
 }
 
 /// Below the button if there is room, else above it, else at its side.
@@ -48,7 +63,7 @@ Rect next_to(Rect button, Size size, Rect screen) {
     Point corner{button.left, clear.bottom};
     if (corner.y + size.height > screen.bottom) corner.y = clear.top - size.height;
     if (corner.y < screen.top) corner = {clear.right, button.center().y - size.height / 2};
-    return kept_within(Rect::at(corner, size), screen);
+    return fitted_into(Rect::at(corner, size), screen);
 }
 
 void paint_raised_box(const Painter& painter, Rect rect, float radius, int shadow_reach) {
@@ -89,14 +104,12 @@ void root_layer(const Fonts& fonts, MeshMemo& memo, const Content& content) {
 
 bool floating_window(const Ui& ui, const WindowStyle& style, const Content& content) {
     const float scale = ui.scale();
-    place_next_window(Rect::around(ui.screen().center(), style.size), scale,
-                      style.min_size ? ImGuiCond_Appearing : ImGuiCond_Always);
-    ImGui::SetNextWindowSizeConstraints({0, 0}, ImGui::GetIO().DisplaySize);
+    place_next_window(floating_place(style, ui.screen(), scale), scale);
     ImGui::Begin(style.title, nullptr, style.min_size ? BARE : FIXED);
     const EndOfScope scope{ImGui::End};
 
     const Ui inner(ui.fonts(), ui.mesh_memo());
-    Rect area = current_window(scale);
+    Rect area = rect_of(*ImGui::GetCurrentWindow(), scale);
     paint_window_frame(inner, area, style.radius, 24);
     if (style.min_size)
         if (const std::optional<Size> size = corner_handle(inner, area, *style.min_size, 3))
@@ -171,11 +184,10 @@ void tooltip(const Ui& ui, const Response& response, std::string_view text) {
         size.width = std::max(size.width, ui.text_width(line, STYLE) + 2 * PADDING.width);
         size.height += LINE_HEIGHT;
     }
-    size.width = std::min(size.width, screen.width());
 
     Rect rect = Rect::at(ui.pointer() + Point{12, 22}, size);
     if (rect.bottom > screen.bottom) rect = rect.moved(0, -size.height - 32);
-    rect = kept_within(rect, screen);
+    rect = fitted_into(rect, screen);
 
     const Painter painter = ui.foreground();
     paint_raised_box(painter, rect, 6, 8);

@@ -22,7 +22,8 @@ struct WindowStyle {
     float radius = 8;
 };
 
-/// A titled window that opens in the middle of the screen. True when its close button is clicked.
+/// A titled window that opens in the middle of the screen. Whatever becomes of the screen, the
+/// window stays wholly on it, made smaller if it must be. True when its close button is clicked.
 bool floating_window(const Ui& ui, const WindowStyle& style, const Content& content);
 
 void open_popup(Id id);
