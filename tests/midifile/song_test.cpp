@@ -72,6 +72,24 @@ TEST(Song, MergesTracksUnderTheTempoChangesOfAll) {
     EXPECT_DOUBLE_EQ(song.duration, 1.25);
 }
 
+TEST(Song, EachTempoChangeTimesWhatFollowsIt) {
+    const Song song = load(midi_file(96, {
+        {0, 0xFF, 0x51, 3, 0x09, 0x27, 0xC0,                     // 100 BPM
+         0x60, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40,                  // 60 BPM from tick 96
+         0x81, 0x40, 0xFF, 0x51, 3, 0x03, 0xD0, 0x90},           // 240 BPM from tick 288
+        {0, 0x90, 60, 1,   0x60, 62, 1,   0x81, 0x40, 64, 1,     // ticks 0, 96, 288
+         0x30, 65, 1,   0x81, 0x10, 64, 0}})).value();           // ticks 336, 480
+
+    // A stretch of ticks lasts ticks / division * microseconds per quarter.
+    const auto span = [](double ticks, double microseconds) {
+        return ticks / 96 * microseconds / 1e6;
+    };
+    const double second_change = span(96, 600'000) + span(192, 1'000'000);
+    EXPECT_THAT(song, times_are({0, span(96, 600'000), second_change,
+                                 second_change + span(48, 250'000),
+                                 second_change + span(192, 250'000)}));
+}
+
 TEST(Song, ATempoOfZeroIsIgnored) {
     const Song song = load(midi_file(100, {{0, 0xFF, 0x51, 3, 0, 0, 0,   100, 0x90, 60, 1}})).value();
     EXPECT_EQ(song.bpm, 120);
