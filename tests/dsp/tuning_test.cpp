@@ -53,6 +53,27 @@ TEST(Scala, ReadsADegreeUpToTheCommentOrWordAfterIt) {
     }
 }
 
+TEST(Scala, SkipsACommentWhereverOneMayStand) {
+    const Result<Scale> scale = parse_scl("! every.scl\n"
+                                          "!\n"
+                                          "Comments at every place\n"
+                                          "! 12 is not the count\n"
+                                          " 4\n"
+                                          "!700.0 is not a degree\n"
+                                          " 204.0\n"
+                                          "! a comment ! that holds another\n"
+                                          " 5/4\n"
+                                          "!!\n"
+                                          " 701.955\n"
+                                          "! the period follows\n"
+                                          " 2/1\n"
+                                          "! the end\n");
+    ASSERT_TRUE(scale) << scale.error();
+    EXPECT_EQ(scale->description, "Comments at every place");
+    const std::vector<double> cents{204, 1200 * std::log2(5.0 / 4), 701.955, 1200};
+    EXPECT_THAT(scale->cents, testing::Pointwise(testing::DoubleNear(1e-3), cents));
+}
+
 TEST(Scala, NamesTheFirstFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"! only\n! comments", "empty .scl file"},
