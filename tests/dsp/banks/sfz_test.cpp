@@ -117,7 +117,11 @@ TEST_F(Sfz, SaysWhyItFails) {
     for (const auto& [extension, bytes, fault] : cut_samples()) {
         const Path cut = sandbox.write(fmt::format("cut.{}", extension), bytes);
         const std::string text = "<region> key=1 <region> key=2 sample=" + cut.filename().native();
-        EXPECT_EQ(load_text(text + " <region> key=3").error(), cut.native() + ": " + fault);
+        // A file that loops is read another way, up to its loop's end: here beyond the break.
+        for (const char* loop : {"", " loop_mode=loop_continuous loop_start=10 loop_end=15000"})
+            EXPECT_EQ(load_text(text + loop + " <region> key=3").error(),
+                      cut.native() + ": " + fault)
+                << extension << loop;
     }
     progress.cancelled.store(true);
     EXPECT_EQ(load("Set.SFZ").error(), "cancelled");
@@ -159,6 +163,47 @@ TEST_F(Sfz, FadesOnlyASampleThatItCuts) {
         EXPECT_EQ(left_at(sample, frames - 101), 100);
     }
     EXPECT_EQ(left_at(load_text("<region>").value().samples[0], 999), 1000);
+}
+
+/// Where each region loops, if it does.
+using Loop = std::optional<std::pair<std::size_t, std::size_t>>;
+
+std::vector<Loop> loops_of(const SampleBank& bank) {
+    std::vector<Loop> loops;
+    for (const SampleRegion& region : bank.regions)
+        loops.push_back(region.loop_on ? Loop({region.loop_start, region.loop_end}) : Loop());
+    return loops;
+}
+
+TEST_F(Sfz, LoopsWhereTheRegionSays) {
+    const struct {
+        const char* opcodes;
+        Loop loop;
+        std::size_t frames;
+    } cases[] = {
+        {"loop_mode=loop_continuous loop_start=100 loop_end=300", {{100, 300}}, 308},
+        {"loop_mode=loop_sustain loop_start=250.9 loop_end=1000.5", {{250, 1000}}, 1000},
+        {"loop_mode=loop_continuous loop_start=-20 loop_end=300", {{0, 300}}, 308},
+        {"loop_mode=no_loop loop_start=100 loop_end=300", {}, 1000},
+        {"loop_mode=one_shot loop_start=100 loop_end=300", {}, 1000},
+        {"loop_mode=Loop_Continuous loop_start=100 loop_end=300", {}, 1000},
+        {"loop_start=100 loop_end=300", {}, 1000},
+        {"loop_mode=loop_continuous loop_start=100", {}, 1000},
+        {"loop_mode=loop_continuous loop_start=300 loop_end=100", {}, 1000},
+    };
+    for (const auto& [opcodes, loop, frames] : cases) {
+        const SampleBank bank = load_text(std::string("<region> ") + opcodes).value();
+        EXPECT_EQ(loops_of(bank), std::vector{loop}) << opcodes;
+        EXPECT_EQ(bank.samples.at(0).frames(), frames) << opcodes;
+    }
+
+    // Each region keeps its own loop, and the file is read as far as the last one needs.
+    const SampleBank shared =
+        load_text("<group> loop_mode=loop_sustain <region> loop_start=100 loop_end=300\n"
+                  "<region> loop_start=200 loop_end=600 <region>")
+            .value();
+    EXPECT_EQ(loops_of(shared), (std::vector<Loop>{{{100, 300}}, {{200, 600}}, {}}));
+    EXPECT_EQ(shared.samples.at(0).frames(), 608);
 }
 
 TEST_F(Sfz, CrossfadesALoopAndDropsOneThatDoesNotFit) {
