@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 
@@ -37,20 +39,58 @@ TEST(Master, SetsTheVolumeAndThenClipsSoftly) {
     }
 }
 
-// Straight into the master stage: the checked builds stop at a NaN before the effects.
-TEST(Master, MakesSilenceOfANanAndLeavesTheRest) {
+// Straight into the master stage: the checked builds stop at such a sample before the effects.
+// Each value takes every lane in turn, beside each of the others.
+TEST(Master, MakesSilenceOfWhatIsNotFiniteAndPassesTheRestBitForBit) {
+    constexpr float LARGEST = std::numeric_limits<float>::max();
+    constexpr float TINIEST = std::numeric_limits<float>::denorm_min();
+    enum class Becomes : std::uint8_t { Silence, Scaled, FullScale };
+    using enum Becomes;
+    const struct {
+        float input;
+        Becomes becomes;
+    } cases[] = {{NAN, Silence},       {INFINITY, Silence},   {-INFINITY, Silence},
+                 {LARGEST, FullScale}, {-LARGEST, FullScale}, {TINIEST, Scaled},
+                 {-1e-39F, Scaled},    {0, Scaled},           {0.5F, Scaled},
+                 {-0.75F, Scaled}};
+    constexpr std::size_t COUNT = std::size(cases);
+
+    // At unity the gain covers 0.002 of the way to 1 in each frame, until a step is too small to
+    // change it.
+    constexpr std::size_t FADE_CHUNKS = 1000;
+    float gain = 0;
+    for (std::size_t frame = 0; frame < FADE_CHUNKS * CHUNK_FRAMES; ++frame)
+        gain += (1 - gain) * 0.002F;
     const ParamValues unity = EffectsRig().p;
     Master master;
     Chunk chunk;
-    for (int fading_in = 0; fading_in < 1000; ++fading_in) master.process(chunk, unity);
+    for (std::size_t fading_in = 0; fading_in < FADE_CHUNKS; ++fading_in)
+        master.process(chunk, unity);
 
-    const auto is_nan = [](std::size_t frame) { return frame % 3 == 1; };
-    for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame)
-        chunk.left[frame] = chunk.right[frame] = is_nan(frame) ? NAN : 0.5F;
-    master.process(chunk, unity);
-    for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame) {
-        EXPECT_NEAR(chunk.left[frame], is_nan(frame) ? 0 : 0.5, 1e-4) << frame;
-        EXPECT_NEAR(chunk.right[frame], is_nan(frame) ? 0 : 0.5, 1e-4) << frame;
+    const auto expect = [&](std::size_t index, float output) {
+        const auto& [input, becomes] = cases[index];
+        switch (becomes) {
+        case Silence: EXPECT_EQ(output, 0) << input; break;
+        case Scaled:
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(output),
+                      std::bit_cast<std::uint32_t>(input * gain))
+                << input;
+            break;
+        case FullScale: EXPECT_NEAR(output, std::copysign(1, input), 1e-6) << input;
+        }
+    };
+    for (std::size_t shift = 0; shift < COUNT; ++shift) {
+        const auto left = [&](std::size_t frame) { return (frame + shift) % COUNT; };
+        const auto right = [&](std::size_t frame) { return COUNT - 1 - left(frame); };
+        for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame) {
+            chunk.left[frame] = cases[left(frame)].input;
+            chunk.right[frame] = cases[right(frame)].input;
+        }
+        master.process(chunk, unity);
+        for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame) {
+            expect(left(frame), chunk.left[frame]);
+            expect(right(frame), chunk.right[frame]);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <utility>
 
 // Eight numbers side by side, with the operators of one. What a lane stands for (a voice, a frame,
@@ -162,6 +163,10 @@ inline Floats min(Floats a, Floats b) { return per_register<Floats>(reg::min, a,
 inline Floats max(Floats a, Floats b) { return per_register<Floats>(reg::max, a, b); }
 inline Floats sqrt(Floats x) { return per_register<Floats>(reg::sqrt, x); }
 inline Floats abs(Floats x) { return max(x, -x); }
+
+/// Set where `x` is a number and not an infinity: a NaN fails every comparison, and the magnitude
+/// of an infinity is above the largest float.
+inline Mask is_finite(Floats x) { return abs(x) <= std::numeric_limits<float>::max(); }
 
 /// NaN gives `low`.
 inline Floats clamp(Floats x, Floats low, Floats high) { return min(max(x, low), high); }

@@ -9,14 +9,16 @@
 namespace tavrin {
 namespace {
 
-/// A finite number times 0 is 0, and an infinity or a NaN times 0 is a NaN, which fails every
-/// comparison. Two vector multiplications and two additions for each eight frames: too little
-/// for the benchmark to tell, even with nothing playing.
-bool is_finite(const Chunk& chunk) {
-    Floats zeros = 0;
-    for (std::size_t at = 0; at < CHUNK_FRAMES; at += LANES)
-        zeros += Floats::load(&chunk.left[at]) * 0 + Floats::load(&chunk.right[at]) * 0;
-    return !(~(zeros >= 0)).any();
+/// By the same test as the master stage's, so that what is counted is what it silences. A few
+/// vector operations for each eight frames: too little for the benchmark to tell, even with
+/// nothing playing.
+bool all_finite(const Chunk& chunk) {
+    const auto finite_at = [&](std::size_t at) {
+        return is_finite(Floats::load(&chunk.left[at])) & is_finite(Floats::load(&chunk.right[at]));
+    };
+    Mask finite = finite_at(0);
+    for (std::size_t at = LANES; at < CHUNK_FRAMES; at += LANES) finite = finite & finite_at(at);
+    return !(~finite).any();
 }
 
 } // namespace
@@ -29,10 +31,10 @@ EffectChain::EffectChain(float sample_rate)
 void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
     const auto slots_changed = [&](auto... rows) { return slots_.changed(p[rows]...); };
     if (std::apply(slots_changed, FX_SLOT_ROWS)) order_ = fx_order(p);
-    const bool sound_was_finite = is_finite(chunk);
+    const bool sound_was_finite = all_finite(chunk);
     for (const FxKind kind : order_)
         if (p.is_on(FX_ON_ROWS[static_cast<std::size_t>(kind)])) apply(kind, chunk, p, tempo);
-    const bool effects_were_finite = is_finite(chunk);
+    const bool effects_were_finite = all_finite(chunk);
     assert(effects_were_finite);
     if (!sound_was_finite || !effects_were_finite) ++non_finite_chunks_;
     master_.process(chunk, p);
@@ -57,7 +59,7 @@ void EffectChain::clear() {
 }
 
 void EffectChain::apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo) {
-    assert(is_finite(chunk));
+    assert(all_finite(chunk));
     switch (kind) {
     case FxKind::Drive: return drive_.process(chunk, p);
     case FxKind::Chorus: return chorus_.process(chunk, p);

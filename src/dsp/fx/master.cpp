@@ -20,10 +20,11 @@ inline Floats soft_clip(Floats y) {
     return select(below_knee, y, select(y < 0, -bent, bent));
 }
 
-/// Only a fault upstream makes a NaN, and the clip would make an ordinary number of it: silence is
-/// the least harm. NaN fails every comparison; every other sample passes bit for bit.
-inline Floats silence_nan(Floats y) {
-    return only(abs(y) >= 0, y);
+/// Only a fault upstream makes a NaN or an infinity, and the clip would make an ordinary number of
+/// the one and full scale of the other: silence is the least harm. Every finite sample passes bit
+/// for bit.
+inline Floats silence_non_finite(Floats x) {
+    return only(is_finite(x), x);
 }
 
 } // namespace
@@ -34,8 +35,8 @@ void Master::process(Chunk& chunk, const ParamValues& p) {
 
     for_each_block(chunk, [&](Block& block) {
         const Floats gain = master_gain_.advance(target_, block.frames);
-        block.left = soft_clip(silence_nan(block.left * gain));
-        block.right = soft_clip(silence_nan(block.right * gain));
+        block.left = soft_clip(silence_non_finite(block.left) * gain);
+        block.right = soft_clip(silence_non_finite(block.right) * gain);
     });
 }
 

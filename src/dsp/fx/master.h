@@ -7,7 +7,8 @@
 
 namespace tavrin {
 
-/// The volume, and a soft clip that keeps the output within ±1. A NaN comes out as silence.
+/// The volume, and a soft clip that keeps the output within ±1. A sample that is not a finite
+/// number comes out as silence.
 class Master {
 public:
     void process(Chunk& chunk, const ParamValues& p);
