@@ -21,14 +21,14 @@ bool save(const clap_plugin* record, const clap_ostream* stream) {
     });
 }
 
+// The host that loads a state reads its values afterwards. Asked to rescan them from inside its
+// own load, a host may count the new values as the user's edit, and mark an untouched project
+// as changed.
 bool load(const clap_plugin* record, const clap_istream* stream) {
-    Instance& self = Instance::of(record);
     const auto read = [stream](std::span<char> bytes) {
         return stream->read(stream, bytes.data(), bytes.size());
     };
-    if (!stream || !self.plugin.load_state(read)) return false;
-    if (self.host_params) self.host_params->rescan(&self.host, CLAP_PARAM_RESCAN_VALUES);
-    return true;
+    return stream && Instance::of(record).plugin.load_state(read);
 }
 
 constexpr clap_plugin_state STATE{.save = save, .load = load};

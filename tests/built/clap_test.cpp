@@ -92,7 +92,7 @@ TEST_F(Clap, AsksToBeProcessedForEverOnceActive) {
     EXPECT_FALSE(record->get_extension(record, "clap.unknown"));
 }
 
-TEST_F(Clap, ShowsSteppedRowsAsWholeNumbersAndHasThemReadAgainAfterARestore) {
+TEST_F(Clap, ShowsSteppedRowsAsWholeNumbers) {
     const auto& params = plugin.extension<clap_plugin_params>("clap.params");
     clap_param_info info{};
     EXPECT_FALSE(params.get_info(record, 245, &info));
@@ -105,9 +105,25 @@ TEST_F(Clap, ShowsSteppedRowsAsWholeNumbersAndHasThemReadAgainAfterARestore) {
     char text[7];
     ASSERT_TRUE(params.value_to_text(record, info.id, 1, text, sizeof text));
     EXPECT_STREQ(text, "32.00") << "half of the two bytes of × is no text";
+}
 
-    plugin.load_values({{param::voices, 4}});
-    EXPECT_EQ(plugin.rescans(), 1);
+// A host that asked to rescan from inside its own load may take the new values for an edit.
+TEST_F(Clap, GivesTheHostTheRestoredValuesWithoutAskingItToRescan) {
+    const auto& params = plugin.extension<clap_plugin_params>("clap.params");
+    const auto read = [&](ParamId row) {
+        double value = -1;
+        EXPECT_TRUE(params.get_value(record, plugin.id_of(row), &value));
+        return value;
+    };
+    plugin.activate(48000, 64);
+    ASSERT_EQ(std::tuple(read(param::voices), read(param::osc1_wave), read(param::reso)),
+              std::tuple(16, 2, 0.25));
+
+    // Whole numbers for the stepped rows; the linear 0..1 row as itself.
+    plugin.load_values({{param::voices, 4}, {param::osc1_wave, 3}, {param::reso, 0.5F}});
+    EXPECT_EQ(std::tuple(read(param::voices), read(param::osc1_wave), read(param::reso)),
+              std::tuple(4, 3, 0.5));
+    EXPECT_EQ(plugin.rescans(), 0);
 }
 
 TEST_F(Clap, IgnoresEventsOfAnotherNamespace) {
