@@ -28,7 +28,8 @@ function(tavrin_module name)
     cmake_path(GET arg_FILE FILENAME file)
     set(exports ${CMAKE_CURRENT_SOURCE_DIR}/exports.map)
 
-    add_library(tavrin_${name} MODULE ${arg_SOURCES})
+    add_library(tavrin_${name} MODULE
+        ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/src/plugin/thread_check_hook.cpp)
     target_link_libraries(tavrin_${name} PRIVATE tavrin_plugin)
     target_include_directories(tavrin_${name} SYSTEM PRIVATE ${PLUGIN_INTERFACES_INCLUDE_DIR})
     target_link_options(tavrin_${name} PRIVATE

@@ -10,8 +10,11 @@
 namespace tavrin::clap {
 namespace {
 
-Editor& editor_of(const clap_plugin* record) {
-    return Instance::of(record).plugin.editor();
+/// For the call of that name, which the host must make on its main thread.
+Editor& editor_of(const clap_plugin* record, const char* call) {
+    Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Main, call);
+    return self.plugin.editor();
 }
 
 const clap_host_timer_support* timers_of(const Instance& self) {
@@ -34,9 +37,9 @@ bool give_size(window::PixelSize size, std::uint32_t* width, std::uint32_t* heig
 /// Until the editor is open there is nothing to resize: the host goes on to ask for the size.
 Editor::SizeRequest size_request(const clap_plugin* record) {
     return [record](window::PixelSize size) {
-        const Instance& self = Instance::of(record);
+        Instance& self = Instance::of(record);
         const auto* const gui = self.host_extension<clap_host_gui>(CLAP_EXT_GUI);
-        return editor_of(record).is_open() && gui &&
+        return self.plugin.editor().is_open() && gui &&
                gui->request_resize(&self.host, size.width, size.height);
     };
 }
@@ -56,38 +59,44 @@ bool create(const clap_plugin* record, const char* api, bool is_floating) {
     return is_api_supported(record, api, is_floating) && timers_of(Instance::of(record));
 }
 
-void destroy(const clap_plugin* record) {
-    Instance& self = Instance::of(record);
+void close_editor(Instance& self) {
     if (const std::optional<clap_id> timer = std::exchange(self.frame_timer, std::nullopt))
         timers_of(self)->unregister_timer(&self.host, *timer);
-    editor_of(record).close();
+    self.plugin.editor().close();
+}
+
+void destroy(const clap_plugin* record) {
+    Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Main, "destroy");
+    close_editor(self);
 }
 
 bool set_parent(const clap_plugin* record, const clap_window* parent) {
     Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Main, "set_parent");
     const clap_host_timer_support* const timers = timers_of(self);
     if (!parent || !timers) return false;
-    destroy(record); // a host may move the editor to another window
-    if (!editor_of(record).open(parent->x11)) return false;
+    close_editor(self); // a host may move the editor to another window
+    if (!self.plugin.editor().open(parent->x11)) return false;
 
     if (clap_id timer = 0; timers->register_timer(&self.host, Editor::FRAME_MILLISECONDS, &timer))
         self.frame_timer = timer;
     else
-        destroy(record);
+        close_editor(self);
     return self.frame_timer.has_value();
 }
 
-bool set_visible(const clap_plugin* record, bool visible) {
-    editor_of(record).set_visible(visible);
-    return editor_of(record).is_open();
+bool set_visible(Editor& editor, bool visible) {
+    editor.set_visible(visible);
+    return editor.is_open();
 }
 
 bool set_scale(const clap_plugin* record, double scale) {
-    return editor_of(record).set_scale(scale, size_request(record));
+    return editor_of(record, "set_scale").set_scale(scale, size_request(record));
 }
 
 bool get_size(const clap_plugin* record, std::uint32_t* width, std::uint32_t* height) {
-    return give_size(editor_of(record).size().pixels(), width, height);
+    return give_size(editor_of(record, "get_size").size().pixels(), width, height);
 }
 
 bool get_resize_hints(const clap_plugin*, clap_gui_resize_hints* hints) {
@@ -96,17 +105,18 @@ bool get_resize_hints(const clap_plugin*, clap_gui_resize_hints* hints) {
 }
 
 bool adjust_size(const clap_plugin* record, std::uint32_t* width, std::uint32_t* height) {
-    return width && height &&
-           give_size(editor_of(record).size().nearest(to_size(*width, *height)), width, height);
+    const EditorSize& size = editor_of(record, "adjust_size").size();
+    return width && height && give_size(size.nearest(to_size(*width, *height)), width, height);
 }
 
 bool set_size(const clap_plugin* record, std::uint32_t width, std::uint32_t height) {
-    editor_of(record).set_size(to_size(width, height));
+    editor_of(record, "set_size").set_size(to_size(width, height));
     return true;
 }
 
 void on_timer(const clap_plugin* record, clap_id timer) {
-    if (timer == Instance::of(record).frame_timer) editor_of(record).frame(size_request(record));
+    Editor& editor = editor_of(record, "on_timer");
+    if (timer == Instance::of(record).frame_timer) editor.frame(size_request(record));
 }
 
 } // namespace
@@ -125,8 +135,8 @@ const clap_plugin_gui GUI{
     .set_parent = set_parent,
     .set_transient = [](const clap_plugin*, const clap_window*) { return false; },
     .suggest_title = [](const clap_plugin*, const char*) {},
-    .show = [](const clap_plugin* record) { return set_visible(record, true); },
-    .hide = [](const clap_plugin* record) { return set_visible(record, false); },
+    .show = [](const clap_plugin* record) { return set_visible(editor_of(record, "show"), true); },
+    .hide = [](const clap_plugin* record) { return set_visible(editor_of(record, "hide"), false); },
 };
 
 const clap_plugin_timer_support TIMER_SUPPORT{.on_timer = on_timer};

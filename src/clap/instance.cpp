@@ -8,6 +8,7 @@
 
 #include <clap/ext/latency.h>
 #include <clap/ext/state.h>
+#include <clap/ext/thread-check.h>
 
 #include <string_view>
 #include <utility>
@@ -16,7 +17,9 @@ namespace tavrin::clap {
 namespace {
 
 bool save(const clap_plugin* record, const clap_ostream* stream) {
-    return stream && Instance::of(record).plugin.save_state([stream](std::span<const char> bytes) {
+    Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Main, "save");
+    return stream && self.plugin.save_state([stream](std::span<const char> bytes) {
         return stream->write(stream, bytes.data(), bytes.size());
     });
 }
@@ -25,10 +28,12 @@ bool save(const clap_plugin* record, const clap_ostream* stream) {
 // own load, a host may count the new values as the user's edit, and mark an untouched project
 // as changed.
 bool load(const clap_plugin* record, const clap_istream* stream) {
+    Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Main, "load");
     const auto read = [stream](std::span<char> bytes) {
         return stream->read(stream, bytes.data(), bytes.size());
     };
-    return stream && Instance::of(record).plugin.load_state(read);
+    return stream && self.plugin.load_state(read);
 }
 
 constexpr clap_plugin_state STATE{.save = save, .load = load};
@@ -69,9 +74,20 @@ const void* get_extension(const clap_plugin*, const char* wanted) {
     return nullptr;
 }
 
+/// Has the host say which thread is calling, if it can.
+void find_threads(Instance& self) {
+    const auto* const answers = self.host_extension<clap_host_thread_check>(CLAP_EXT_THREAD_CHECK);
+    if (!answers || !answers->is_main_thread || !answers->is_audio_thread)
+        return self.threads.take_main_thread(); // the instance may have been made on another
+    self.threads.ask_host([answers, host = &self.host](HostThread thread) {
+        return thread == HostThread::Main ? answers->is_main_thread(host)
+                                          : answers->is_audio_thread(host);
+    });
+}
+
 bool init(const clap_plugin* record) {
     Instance& self = Instance::of(record);
-    self.plugin.main_thread().take(); // the instance may have been made on another thread
+    find_threads(self);
     self.host_params = self.host_extension<clap_host_params>(CLAP_EXT_PARAMS);
     return true;
 }
@@ -82,16 +98,26 @@ void destroy(const clap_plugin* record) {
 }
 
 bool activate(const clap_plugin* record, double sample_rate, std::uint32_t, std::uint32_t) {
-    return Instance::of(record).plugin.initialize(sample_rate);
+    Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Main, "activate");
+    return self.plugin.initialize(sample_rate);
 }
 
 void reset(const clap_plugin* record) {
-    Instance::of(record).plugin.reset();
+    Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Audio, "reset");
+    self.plugin.reset();
 }
 
 bool start_processing(const clap_plugin* record) {
-    Instance::of(record).plugin.release_notes();
+    Instance& self = Instance::of(record);
+    self.threads.expect(HostThread::Audio, "start_processing");
+    self.plugin.release_notes();
     return true;
+}
+
+void stop_processing(const clap_plugin* record) {
+    Instance::of(record).threads.expect(HostThread::Audio, "stop_processing");
 }
 
 void do_nothing(const clap_plugin*) {}
@@ -111,7 +137,7 @@ Instance::Instance(const clap_plugin_descriptor& descriptor, const clap_host& ow
              .activate = activate,
              .deactivate = do_nothing,
              .start_processing = start_processing,
-             .stop_processing = do_nothing,
+             .stop_processing = stop_processing,
              .reset = reset,
              .process = process,
              .get_extension = get_extension,

@@ -2,6 +2,7 @@
 
 #include "clap/gesture_queue.h"
 #include "plugin/tavrin_plugin.h"
+#include "plugin/thread_check.h"
 
 #include <clap/ext/params.h>
 #include <clap/plugin.h>
@@ -27,6 +28,7 @@ struct Instance {
     const clap_plugin record;
     const clap_host& host;
     const clap_host_params* host_params = nullptr;
+    [[no_unique_address]] ThreadCheck threads; ///< From `record.init`; empty in a release build.
     std::optional<clap_id> frame_timer; ///< While the editor is open. 0 is an id like any other.
     GestureQueue gestures;
     TavrinPlugin plugin;

@@ -42,6 +42,7 @@ void play(AudioBlock& block, const clap_event_header& header) {
 } // namespace
 
 clap_process_status process(const clap_plugin* record, const clap_process* call) {
+    Instance::of(record).threads.expect(HostThread::Audio, "process");
     if (!call) return CLAP_PROCESS_ERROR;
     flush(record, call->in_events, call->out_events);
 

@@ -4,12 +4,10 @@
 
 namespace tavrin {
 
-Editor::Editor(Shared& shared, TavrinParams& params, BankLoader& bank,
-               const MainThread& main_thread)
-    : main_thread_(main_thread), state_(shared, params, bank, window::pick_file) {}
+Editor::Editor(Shared& shared, TavrinParams& params, BankLoader& bank)
+    : state_(shared, params, bank, window::pick_file) {}
 
 bool Editor::open(window::NativeHandle parent) noexcept {
-    main_thread_.check();
     if (is_open()) return false;
     guarded([&] {
         auto opened = window::open_child_window(parent, size_.pixels());
@@ -21,13 +19,11 @@ bool Editor::open(window::NativeHandle parent) noexcept {
 }
 
 void Editor::close() noexcept {
-    main_thread_.check();
     stop_frames();
     window_.reset();
 }
 
 void Editor::set_visible(bool visible) noexcept {
-    main_thread_.check();
     if (!is_open()) return;
     if (visible)
         pacer_.emplace();
@@ -37,13 +33,11 @@ void Editor::set_visible(bool visible) noexcept {
 }
 
 void Editor::set_size(window::PixelSize wanted) noexcept {
-    main_thread_.check();
     size_.set_pixels(wanted);
     if (is_open()) window_->resize(size_.pixels());
 }
 
 bool Editor::set_scale(double factor, const SizeRequest& request_size) noexcept {
-    main_thread_.check();
     const float before = size_.scale();
     if (!size_.set_scale(factor)) return false;
     if (size_.scale() == before) return true;
@@ -55,7 +49,6 @@ bool Editor::set_scale(double factor, const SizeRequest& request_size) noexcept 
 }
 
 void Editor::frame(const SizeRequest& request_size) noexcept {
-    main_thread_.check();
     const auto start = FramePacer::Clock::now();
     if (!pacer_ || !is_open() || !pacer_->is_due(start, window_->has_input())) return;
     guarded([&] {

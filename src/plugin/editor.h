@@ -3,7 +3,6 @@
 #include "plugin/editor_size.h"
 #include "plugin/editor_state.h"
 #include "plugin/frame_pacer.h"
-#include "plugin/main_thread.h"
 #include "window/child_window.h"
 
 #include <functional>
@@ -24,7 +23,7 @@ public:
     /// `set_size` before it answers, later, or never.
     using SizeRequest = std::function<bool(window::PixelSize)>;
 
-    Editor(Shared& shared, TavrinParams& params, BankLoader& bank, const MainThread& main_thread);
+    Editor(Shared& shared, TavrinParams& params, BankLoader& bank);
 
     /// False without a display or OpenGL, or if it is open already.
     bool open(window::NativeHandle parent) noexcept;
@@ -47,7 +46,6 @@ private:
     void resize_by_handle(gui::Size points, const SizeRequest& request_size);
     void stop_frames() noexcept;
 
-    const MainThread& main_thread_;
     EditorState state_;
     EditorSize size_;
     std::unique_ptr<window::ChildWindow> window_;

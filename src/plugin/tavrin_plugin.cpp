@@ -27,7 +27,6 @@ TavrinPlugin::TavrinPlugin(TavrinParams::GestureSender send_gesture)
     : params_(shared_, std::move(send_gesture)) {}
 
 bool TavrinPlugin::initialize(double sample_rate) noexcept {
-    main_thread_.check();
     if (!is_positive_float(sample_rate) || sample_rate > MAX_SAMPLE_RATE) {
         log_error("the sample rate is out of range");
         return false;
@@ -39,13 +38,11 @@ bool TavrinPlugin::initialize(double sample_rate) noexcept {
 }
 
 bool TavrinPlugin::save_state(const StreamWriter& write) const noexcept {
-    main_thread_.check();
     return guarded(
         false, [&] { return write_state(params_.save(), write).map_error(log_error).has_value(); });
 }
 
 bool TavrinPlugin::load_state(const StreamReader& read) noexcept {
-    main_thread_.check();
     return guarded(false, [&] {
         const Result<HostState> state = read_state(read);
         if (!state) {

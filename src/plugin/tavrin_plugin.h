@@ -3,7 +3,6 @@
 #include "dsp/banks/bank_loader.h"
 #include "dsp/engine/renderer.h"
 #include "plugin/editor.h"
-#include "plugin/main_thread.h"
 #include "plugin/tavrin_params.h"
 #include "shared/shared.h"
 
@@ -17,7 +16,7 @@ namespace tavrin {
 /// `AudioBlock`.
 class TavrinPlugin {
 public:
-    /// On any thread, which it takes for the host's main thread until told otherwise.
+    /// On any thread.
     explicit TavrinPlugin(TavrinParams::GestureSender send_gesture);
 
     // On any thread.
@@ -25,7 +24,6 @@ public:
     Shared& shared() { return shared_; }
     TavrinParams& params() { return params_; }
     Editor& editor() { return editor_; }
-    MainThread& main_thread() { return main_thread_; }
 
     // On the host's main thread. These throw nothing; a failure is logged, and gives false.
 
@@ -55,11 +53,10 @@ private:
     void postpone(const Event& event);
     void play_postponed();
 
-    MainThread main_thread_;
     Shared shared_;
     TavrinParams params_;
     BankLoader bank_loader_{shared_.banks};
-    Editor editor_{shared_, params_, bank_loader_, main_thread_};
+    Editor editor_{shared_, params_, bank_loader_};
 
     /// Guards the engine and its rate. The audio thread only ever tries it.
     std::mutex engine_mutex_;

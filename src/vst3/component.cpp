@@ -31,13 +31,15 @@ v3_result activate_bus(void*, std::int32_t media_type, std::int32_t direction, s
 }
 
 v3_result set_active(void* self, v3_bool active) {
-    if (!active) return V3_OK;
     Instance& instance = Instance::of(self);
+    instance.threads.expect(HostThread::Main, "setActive");
+    if (!active) return V3_OK;
     return instance.sample_rate && instance.plugin.initialize(*instance.sample_rate) ? V3_OK
                                                                                      : V3_FALSE;
 }
 
 v3_result set_state(void* self, v3_bstream** stream) {
+    Instance::of(self).threads.expect(HostThread::Main, "setState");
     if (!stream) return V3_INVALID_ARG;
     // Some hosts report the end of the stream as a failure, so only the count is believed. A
     // state that really was cut short does not parse.
@@ -51,6 +53,7 @@ v3_result set_state(void* self, v3_bstream** stream) {
 }
 
 v3_result get_state(void* self, v3_bstream** stream) {
+    Instance::of(self).threads.expect(HostThread::Main, "getState");
     if (!stream) return V3_INVALID_ARG;
     const auto write = [stream](std::span<const char> bytes) {
         std::int32_t count = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/tavrin_plugin.h"
+#include "plugin/thread_check.h"
 #include "vst3/object.h"
 
 #include <travesty/edit_controller.h>
@@ -17,6 +18,8 @@ struct Instance final : Object {
 
     HostRef<v3_component_handler> handler;
     std::optional<double> sample_rate; ///< For the next activation.
+    /// Empty in a release build. A host of this interface cannot say which thread is which.
+    [[no_unique_address]] ThreadCheck threads;
     TavrinPlugin plugin;
 };
 
@@ -24,7 +27,7 @@ struct Instance final : Object {
 inline constexpr v3_plugin_base PLUGIN_BASE{
     // The first call that a host must make on its main thread.
     .initialize = [](void* self, v3_funknown**) -> v3_result {
-        Instance::of(self).plugin.main_thread().take();
+        Instance::of(self).threads.take_main_thread();
         return V3_OK;
     },
     .terminate = [](void* self) -> v3_result {

@@ -19,6 +19,14 @@ public:
     }
 
     static View& of(void* self) { return Object::of<View>(self); }
+
+    /// For the call of that name, which the host must make on its main thread.
+    static View& on_main_thread(void* self, const char* call) {
+        View& view = of(self);
+        view.instance_.threads.expect(HostThread::Main, call);
+        return view;
+    }
+
     Editor& editor() { return instance_.plugin.editor(); }
 
     bool attach(window::NativeHandle parent);
@@ -104,30 +112,34 @@ v3_result is_platform_type_supported(void*, const char* type) {
 }
 
 v3_result attached(void* self, void* parent, const char* type) {
+    View& view = View::on_main_thread(self, "attached");
     return answer(is_platform_type_supported(self, type) == V3_TRUE &&
-                  View::of(self).attach(reinterpret_cast<window::NativeHandle>(parent)));
+                  view.attach(reinterpret_cast<window::NativeHandle>(parent)));
 }
 
 v3_result removed(void* self) {
-    View::of(self).detach();
+    View::on_main_thread(self, "removed").detach();
     return V3_OK;
 }
 
 v3_result get_size(void* self, v3_view_rect* rect) {
+    View& view = View::on_main_thread(self, "getSize");
     if (!rect) return V3_INVALID_ARG;
-    *rect = rect_of(View::of(self).editor().size().pixels());
+    *rect = rect_of(view.editor().size().pixels());
     return V3_OK;
 }
 
 v3_result on_size(void* self, v3_view_rect* rect) {
+    View& view = View::on_main_thread(self, "onSize");
     if (!rect) return V3_INVALID_ARG;
-    View::of(self).editor().set_size(size_of(*rect));
+    view.editor().set_size(size_of(*rect));
     return V3_OK;
 }
 
 v3_result check_size_constraint(void* self, v3_view_rect* rect) {
+    View& view = View::on_main_thread(self, "checkSizeConstraint");
     if (!rect) return V3_INVALID_ARG;
-    *rect = rect_of(View::of(self).editor().size().nearest(size_of(*rect)));
+    *rect = rect_of(view.editor().size().nearest(size_of(*rect)));
     return V3_TRUE;
 }
 
@@ -152,9 +164,12 @@ constexpr v3_plugin_view_cpp VIEW{UNKNOWN,
                                    .check_size_constraint = check_size_constraint}};
 
 constexpr v3_plugin_view_content_scale_cpp CONTENT_SCALE{
-    UNKNOWN, {[](void* self, float factor) { return answer(View::of(self).set_scale(factor)); }}};
+    UNKNOWN, {[](void* self, float factor) {
+        return answer(View::on_main_thread(self, "setContentScaleFactor").set_scale(factor));
+    }}};
 
-constexpr v3_timer_handler_cpp TIMER{UNKNOWN, {[](void* self) { View::of(self).run_frame(); }}};
+constexpr v3_timer_handler_cpp TIMER{
+    UNKNOWN, {[](void* self) { View::on_main_thread(self, "onTimer").run_frame(); }}};
 
 View::View(Instance& instance)
     : Object({{v3_plugin_view_iid, &VIEW},

@@ -3,6 +3,7 @@
 #include "host/memory_stream.h"
 
 #include <clap/ext/state.h>
+#include <clap/ext/thread-check.h>
 #include <clap/plugin-factory.h>
 
 #include <algorithm>
@@ -42,8 +43,9 @@ clap_event_note note(int key, double velocity) {
 
 } // namespace
 
-ClapPlugin::ClapPlugin(const Path& path)
-    : library_(path), entry_(*library_.symbol<const clap_plugin_entry>("clap_entry")),
+ClapPlugin::ClapPlugin(const Path& path, ClapHostOptions options)
+    : options_(options), library_(path),
+      entry_(*library_.symbol<const clap_plugin_entry>("clap_entry")),
       host_{.clap_version = CLAP_VERSION,
             .host_data = this,
             .name = "Tavrin test host",
@@ -58,8 +60,14 @@ ClapPlugin::ClapPlugin(const Path& path)
     const auto* factory =
         static_cast<const clap_plugin_factory*>(entry_.get_factory(CLAP_PLUGIN_FACTORY_ID));
     require(factory && factory->get_plugin_count(factory) > 0, "the file holds no plug-in");
-    plugin_ =
-        factory->create_plugin(factory, &host_, factory->get_plugin_descriptor(factory, 0)->id);
+    const auto create = [&] {
+        plugin_ =
+            factory->create_plugin(factory, &host_, factory->get_plugin_descriptor(factory, 0)->id);
+    };
+    if (options_.makes_elsewhere)
+        std::thread(create).join();
+    else
+        create();
     require(plugin_ && plugin_->init(plugin_), "the plug-in could not be created");
 
     params_ = &extension<clap_plugin_params>(CLAP_EXT_PARAMS);
@@ -75,16 +83,32 @@ ClapPlugin::~ClapPlugin() {
     entry_.deinit();
 }
 
-const void* ClapPlugin::host_extension(const clap_host*, const char* id) {
+const void* ClapPlugin::host_extension(const clap_host* asking, const char* id) {
+    static constexpr clap_host_thread_check THREAD_CHECK{
+        .is_main_thread = [](const clap_host* host) { return owner(host).is_main_thread(); },
+        .is_audio_thread = [](const clap_host* host) { return !owner(host).is_main_thread(); },
+    };
     static constexpr clap_host_params PARAMS_EXTENSION{
         .rescan = [](const clap_host* host, clap_param_rescan_flags) { ++owner(host).rescans_; },
         .clear = [](const clap_host*, clap_id, clap_param_clear_flags) {},
         .request_flush = [](const clap_host* host) { owner(host).flush_requested_ = true; },
     };
+    ClapPlugin& self = owner(asking);
+    {
+        const std::scoped_lock lock(self.asked_mutex_);
+        self.asked_.insert(id);
+    }
+    if (std::string_view(id) == CLAP_EXT_THREAD_CHECK && self.options_.checks_threads)
+        return &THREAD_CHECK;
     if (std::string_view(id) == CLAP_EXT_PARAMS) return &PARAMS_EXTENSION;
     if (std::string_view(id) == CLAP_EXT_GUI) return &ClapEditor::HOST_GUI;
     if (std::string_view(id) == CLAP_EXT_TIMER_SUPPORT) return &ClapEditor::HOST_TIMERS;
     return nullptr;
+}
+
+std::set<std::string> ClapPlugin::asked_extensions() const {
+    const std::scoped_lock lock(asked_mutex_);
+    return asked_;
 }
 
 void ClapPlugin::activate(double sample_rate, std::size_t max_frames) {

@@ -8,7 +8,22 @@
 #include <clap/ext/params.h>
 #include <clap/plugin.h>
 
+#include <mutex>
+#include <set>
+#include <thread>
+
 namespace tavrin::host {
+
+/// What the test host does beyond what every host does.
+struct ClapHostOptions {
+    /// Offers "clap.thread-check". Its main thread is the one that makes the `ClapPlugin`, and
+    /// every other is an audio thread.
+    bool checks_threads = false;
+
+    /// Makes the instance on a thread of its own, as CLAP lets a host, and only initialises it
+    /// on the main thread.
+    bool makes_elsewhere = false;
+};
 
 class ClapPlugin final : public Plugin {
 public:
@@ -20,7 +35,7 @@ public:
         clap_event_transport transport;
     };
 
-    explicit ClapPlugin(const Path& path);
+    explicit ClapPlugin(const Path& path, ClapHostOptions options = {});
     ~ClapPlugin() override;
 
     void activate(double sample_rate, std::size_t max_frames) override;
@@ -58,16 +73,22 @@ public:
     /// How often the plug-in has asked for its values to be read again.
     int rescans() const { return rescans_; }
 
+    /// The ids of the host's extensions that the plug-in has asked for.
+    std::set<std::string> asked_extensions() const;
+
 private:
     static const void* host_extension(const clap_host* host, const char* id);
     static bool receive(const clap_output_events* list, const clap_event_header* header);
 
+    bool is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
     void list_parameters();
     void flush(std::span<const Event> events);
     const clap_param_info* find_info(std::uint32_t id) const;
     double to_normalized(std::uint32_t id, double value) const;
     double from_normalized(std::uint32_t id, double normalized) const;
 
+    const ClapHostOptions options_;
+    const std::thread::id main_thread_ = std::this_thread::get_id();
     Library library_;
     const clap_plugin_entry& entry_;
     clap_host host_;
@@ -82,6 +103,9 @@ private:
     bool active_ = false;
     bool flush_requested_ = false;
     int rescans_ = 0;
+
+    mutable std::mutex asked_mutex_; ///< The plug-in may ask on any thread.
+    std::set<std::string> asked_;
 };
 
 } // namespace tavrin::host

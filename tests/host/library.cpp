@@ -31,4 +31,8 @@ void* Library::find(const char* name) const {
     return address;
 }
 
+void* Library::find_if_any(const char* name) const {
+    return dlsym(handle_, name);
+}
+
 } // namespace tavrin::host

@@ -23,8 +23,15 @@ public:
         return reinterpret_cast<T*>(find(name));
     }
 
+    /// Null if the library has no such symbol.
+    template <class T>
+    T* symbol_if_any(const char* name) const {
+        return reinterpret_cast<T*>(find_if_any(name));
+    }
+
 private:
     void* find(const char* name) const;
+    void* find_if_any(const char* name) const;
 
     void* handle_;
 };
