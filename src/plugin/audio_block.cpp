@@ -37,8 +37,8 @@ void AudioBlock::play(std::size_t frame, const std::optional<Event>& event) noex
     }
 }
 
-void AudioBlock::clear() noexcept {
-    if (has_engine()) plugin_.engine_->clear();
+void AudioBlock::reset() noexcept {
+    if (has_engine()) plugin_.engine_->reset();
 }
 
 bool AudioBlock::keeps_alive() const {

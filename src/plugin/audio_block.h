@@ -34,8 +34,8 @@ public:
     /// A message that gives no event still ends a slice.
     void play(std::size_t frame, const std::optional<Event>& event) noexcept;
 
-    /// Silences the engine at once, when there is one and this block has it.
-    void clear() noexcept;
+    /// Starts the engine anew, when there is one and this block has it.
+    void reset() noexcept;
 
     /// False before the first activation: the host may then stop calling.
     bool keeps_alive() const;

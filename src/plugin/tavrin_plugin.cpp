@@ -63,11 +63,11 @@ void TavrinPlugin::release_notes() noexcept {
     AudioBlock(*this, {}, 0).play(0, Event::all_notes_off());
 }
 
-// A block that finds a restore at work needs nothing cleared: the restore builds a new engine.
+// A block that finds a restore at work needs nothing reset: the restore builds a new engine.
 void TavrinPlugin::reset() noexcept {
     AudioBlock block(*this, {}, 0);
     block.play(0, Event::all_notes_off());
-    block.clear();
+    block.reset();
 }
 
 void TavrinPlugin::start_engine(float sample_rate) {

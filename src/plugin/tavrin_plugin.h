@@ -40,8 +40,8 @@ public:
     /// Releases every note and lets the tails ring, as when processing starts. Never waits.
     void release_notes() noexcept;
 
-    /// The host's reset: silences every voice and every tail at once, and forgets the keys.
-    /// Never waits or allocates.
+    /// The host's reset: all that plays starts as in a new engine, and the keys are forgotten.
+    /// What the user chose stays. Never waits or allocates.
     void reset() noexcept;
 
 private:

@@ -3,6 +3,8 @@
 #include "support/eventually.h"
 #include "support/measure.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace tavrin::test {
@@ -165,6 +167,109 @@ TEST(ClapReset, SilencesEachInstrumentInTheMiddleOfItsTailsAndTheNextNoteSounds)
         play_into_the_tails();
         plugin->render(BLOCK, {{0, Midi::controller(123, 0)}});
         EXPECT_GT(plugin->render(BLOCK).peak(), TAIL) << "all notes off";
+    }
+}
+
+constexpr std::array<const char*, 3> ENGINE_NAMES{"synth", "modelled_piano", "sampler"};
+
+// clang-format off
+/// Every kind of history that a reset must forget.
+const std::vector<Setting> EVERYTHING_THAT_REMEMBERS{
+    // Every effect. The crusher's rounding is mixed with what it rounds, so that it hides nothing.
+    {param::dist_on, 1}, {param::chorus_on, 1}, {param::phaser_on, 1}, {param::flanger_on, 1},
+    {param::crush_on, 1}, {param::crush_mix, 0.5}, {param::delay_on, 1}, {param::delay_time, 250},
+    {param::reverb_on, 1}, {param::eq_on, 1}, {param::comp_on, 1}, {param::ott_on, 1},
+    // Noise, unison with random phases, a glide from the last note, the arpeggiator's choices.
+    {param::noise_level, 0.3}, {param::osc1_uni, 3}, {param::glide, 0.05},
+    {param::arp_mode, ArpMode::Random},
+    // The Random source, a slow LFO that runs free, and one of its own in each voice.
+    {param::m1_src, ModSource::Random}, {param::m1_dst, ModDest::Pitch}, {param::m1_amt, 0.2},
+    {param::m2_src, ModSource::Lfo1}, {param::m2_dst, ModDest::Cutoff}, {param::m2_amt, 0.3},
+    {param::lfo1_rate, 0.1},
+    {param::m3_src, ModSource::Lfo2}, {param::m3_dst, ModDest::Pan}, {param::m3_amt, 0.8},
+    {param::lfo2_shape, LfoShape::SampleHold}, {param::lfo2_rate, 6},
+};
+// clang-format on
+
+/// With each engine, played straight and through the arpeggiator, with a looping sample set whose
+/// regions take turns and are chosen at random.
+class ClapResetStartsAnew : public testing::TestWithParam<EngineKind> {
+protected:
+    static constexpr std::size_t RATE = 48000;
+
+    /// Active and playing, the sample set loaded.
+    std::unique_ptr<Plugin> instance(bool arpeggio) const {
+        std::unique_ptr<Plugin> plugin = Plugin::load(TAVRIN_CLAP_PATH);
+        plugin->activate(RATE, 256);
+        std::vector<Setting> settings = EVERYTHING_THAT_REMEMBERS;
+        settings.insert(settings.end(), {{param::engine, GetParam()}, {param::arp_on, arpeggio}});
+        plugin->load_values(settings, UiState{.sample_set = sample_set_}.to_json());
+        EXPECT_TRUE(eventually([&] {
+            return plugin->render(RATE / 10, {{0, NoteOn{60}}}).peak() > AUDIBLE;
+        })) << "silent";
+        return plugin;
+    }
+
+    /// Four notes with the wheel down and the pedal, while the filter, the delay's time and the
+    /// volume are moved away and, in the last block, back: at the end they are still gliding.
+    static std::vector<Message> busy_history(Plugin& plugin, std::size_t frames) {
+        std::vector<Message> history{{0, Midi::bend(0)}, {0, Midi::pedal(true)}};
+        for (const int key : {48, 55, 62, 69}) history.push_back({0, NoteOn{key}});
+        for (const ParamId row : {param::cutoff, param::delay_time, param::volume}) {
+            const std::uint32_t id = plugin.id_of(row);
+            history.push_back({0, ParamChange{id, 0.1}});
+            history.push_back({frames - 1, ParamChange{id, plugin.value(id)}});
+        }
+        std::ranges::stable_sort(history, {}, &Message::frame);
+        return history;
+    }
+
+    /// A host sends its automation with the first block, which comes too late for a note that
+    /// starts in it: the first voice takes up its own LFO where it was.
+    static std::vector<Message> three_notes(Plugin& plugin) {
+        return {{0, ParamChange{plugin.id_of(param::lfo2_retrig), 1}},
+                {0, NoteOn{60}},
+                {RATE / 8, NoteOn{64}},
+                {RATE / 4, NoteOn{67}},
+                {RATE / 2, NoteOff{60}}};
+    }
+
+    const Sandbox sandbox_;
+    const Path sample_set_ = [&] {
+        for (const auto& [name, period] : {std::pair{"low", 128.0}, {"high", 96.0}})
+            sandbox_.write(fmt::format("set/{}.wav", name), wav_file(sine_wave(4096, period)));
+        return sandbox_.write("set/turns.sfz", R"(
+            <region> sample=low.wav seq_length=2 seq_position=1
+                     loop_mode=loop_continuous loop_start=0 loop_end=4095
+            <region> sample=high.wav seq_length=2 seq_position=2
+                     loop_mode=loop_continuous loop_start=0 loop_end=4095
+            <region> sample=low.wav lorand=0 hirand=0.5 loop_mode=loop_continuous
+            <region> sample=high.wav lorand=0.5 hirand=1 loop_mode=loop_continuous
+            <region> sample=high.wav trigger=release
+        )");
+    }();
+};
+INSTANTIATE_TEST_SUITE_P(, ClapResetStartsAnew,
+                         testing::Values(EngineKind::Synth, EngineKind::ModeledPiano,
+                                         EngineKind::Sampler),
+                         [](const auto& run) { return ENGINE_NAMES.at(run.index); });
+
+TEST_P(ClapResetStartsAnew, SoThatTwoHistoriesPlayOnAlikeToTheSample) {
+    for (const bool arpeggio : {false, true}) {
+        const auto reset_after = [&](double seconds, bool busy) {
+            const std::unique_ptr<Plugin> plugin = instance(arpeggio);
+            const auto frames = static_cast<std::size_t>(seconds * RATE);
+            plugin->render(frames, busy ? busy_history(*plugin, frames)
+                                        : std::vector<Message>{{0, NoteOn{60}}});
+            plugin->reset();
+            return plugin->render(RATE, three_notes(*plugin));
+        };
+        const Stereo after_one_note = reset_after(0.37, false);
+        const Stereo after_four = reset_after(0.61, true);
+        ASSERT_GT(after_one_note.peak(), AUDIBLE) << arpeggio;
+        EXPECT_TRUE(after_one_note == after_four)
+            << (arpeggio ? "arpeggiated, " : "") << "from frame "
+            << first_difference(after_one_note, after_four) << " or in the right channel";
     }
 }
 

@@ -81,7 +81,7 @@ TEST(Engine, NoScaleMakesTheOutputNonFinite) {
     }
 }
 
-TEST(Engine, AClearSilencesEveryInstrumentAndEffectAtOnce) {
+TEST(Engine, AResetSilencesEveryInstrumentAndEffectAtOnce) {
     for (const EngineKind kind :
          {EngineKind::Synth, EngineKind::ModeledPiano, EngineKind::Sampler}) {
         // Everything that remembers sound: a ringing comb, every effect, a latched arpeggio.
@@ -97,7 +97,7 @@ TEST(Engine, AClearSilencesEveryInstrumentAndEffectAtOnce) {
         for (const int key : {48, 60, 67}) rig.press(static_cast<Note>(key));
         ASSERT_GT(peak(rig.render(0.5).left), 0.01) << static_cast<int>(kind);
 
-        rig.clear();
+        rig.reset();
         const Stereo after = rig.render_frames(512);
         EXPECT_LT(std::max(peak(after.left), peak(after.right)), 1e-6) << static_cast<int>(kind);
         rig.press(72);

@@ -41,7 +41,7 @@ public:
     void press(Note note, float velocity = 1) { send(Event::note_on(note, velocity)); }
     void lift(Note note) { send(Event::note_off(note)); }
     void pedal(bool down) { send(Event::sustain(down)); }
-    void clear() { engine_->clear(); }
+    void reset() { engine_->reset(); }
 
     Stereo render_frames(std::size_t frames) {
         Stereo out{std::vector<float>(frames), std::vector<float>(frames)};

@@ -60,7 +60,10 @@ public:
     }
 
     /// Silence, as when it was made. It allocates nothing.
-    void clear() { std::fill(buf_.begin(), buf_.end(), 0.0F); }
+    void reset() {
+        std::fill(buf_.begin(), buf_.end(), 0.0F);
+        pos_ = 0;
+    }
 
 private:
     static constexpr float MIN_LENGTH = 4;

@@ -36,7 +36,7 @@ public:
     }
 
     /// Forgets the signal and keeps the coefficient.
-    void clear() {
+    void reset() {
         state_ = 0;
     }
 

@@ -37,11 +37,30 @@ std::unique_ptr<Renderer> TAVRIN_INSTRUCTION_SET::make_engine(Shared& shared, fl
 // Making the first patch also builds the factory wavetables, so the audio thread never does.
 Engine::Engine(Shared& shared, float sample_rate)
     : shared_(shared), sample_rate_(sample_rate), params_(shared.snapshot(), sample_rate),
-      patch_(p_, {}, p_[param::tempo], sample_rate), arp_on_(p_.is_on(param::arp_on)),
-      arp_latch_(p_.is_on(param::arp_latch)), kind_(p_.choice<EngineKind>(param::engine)),
-      synth_(p_, tuning_, sample_rate), piano_(sample_rate), sampler_(sample_rate),
-      effects_(sample_rate) {
+      patch_(p_, {}, p_[param::tempo], sample_rate), synth_(p_, tuning_, sample_rate),
+      piano_(sample_rate), sampler_(sample_rate), effects_(sample_rate) {
     shared_.sample_rate.store(sample_rate);
+    take_switches();
+}
+
+void Engine::reset() noexcept {
+    catch_up();
+    params_.reset(shared_.snapshot());
+    take_switches();
+    performance_ = {};
+    arp_ = Arp();
+    synth_.reset();
+    piano_.reset();
+    sampler_.reset();
+    effects_.reset();
+}
+
+/// The arpeggiator and the choice of engine, as the settings have them, without the changes
+/// between them that release notes.
+void Engine::take_switches() {
+    arp_on_ = p_.is_on(param::arp_on);
+    arp_latch_ = p_.is_on(param::arp_latch);
+    kind_ = p_.choice<EngineKind>(param::engine);
 }
 
 void Engine::catch_up() noexcept {

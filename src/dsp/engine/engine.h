@@ -22,7 +22,7 @@ public:
 
     void catch_up() noexcept override;
     void handle_event(const Event& event) noexcept override;
-    void clear() noexcept override;
+    void reset() noexcept override;
     void process(std::span<float> left, std::span<float> right) noexcept override;
     std::uint64_t non_finite_chunks() const noexcept override {
         return effects_.non_finite_chunks();
@@ -41,6 +41,7 @@ private:
     };
 
     // Following `Shared`
+    void take_switches();
     void sync_engine_kind();
     void update_tuning();
     void take_custom_tables();
@@ -79,10 +80,11 @@ private:
 
     Arp arp_;
     ArpEvents arp_events_;
-    bool arp_on_;
-    bool arp_latch_;
+    bool arp_on_ = false;
+    bool arp_latch_ = false;
 
-    EngineKind kind_; ///< Gets the notes. All three keep rendering, so earlier notes ring out.
+    /// Gets the notes. All three keep rendering, so earlier notes ring out.
+    EngineKind kind_ = EngineKind::Synth;
     Synth synth_;
     ModeledPiano piano_;
     SampledPiano sampler_;

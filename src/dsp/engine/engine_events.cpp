@@ -66,14 +66,6 @@ void Engine::all_notes_off() {
     release_all();
 }
 
-void Engine::clear() noexcept {
-    arp_ = Arp();
-    synth_.clear();
-    piano_.clear();
-    sampler_.clear();
-    effects_.clear();
-}
-
 void Engine::switch_arp(bool on) {
     arp_on_ = on;
     all_notes_off();

@@ -23,10 +23,13 @@ public:
 
     virtual void handle_event(const Event& event) noexcept = 0;
 
-    /// Silences everything at once: every voice of the three instruments, the arpeggiator and
-    /// every effect's tail, on or off. The settings, the tuning, the sample bank and the volume's
-    /// fade stay, so the next note sounds as usual.
-    virtual void clear() noexcept = 0;
+    /// Puts all that plays where a new engine starts it: every voice of the three instruments,
+    /// with its random generators, LFOs, strings and filters; the free-running LFOs; the
+    /// arpeggiator; every effect, on or off; the wheels and the pedal; each smoothed setting at
+    /// its target. What the user chose stays: the settings, the tuning, the sample bank and the
+    /// imported wavetables. Nor does the volume fade in again, as it does after an activation.
+    /// Allocates nothing, and costs less than a block.
+    virtual void reset() noexcept = 0;
 
     /// Applies the queued events, overwrites both channels (of equal length), and publishes what
     /// the editor displays.

@@ -12,11 +12,16 @@ constexpr float SMOOTHING_SECONDS = 0.012F;
 
 } // namespace
 
-SmoothedParams::SmoothedParams(const ParamValues& initial, float sample_rate)
-    : values_(initial), targets_(initial) {
+SmoothedParams::SmoothedParams(const ParamValues& initial, float sample_rate) {
     const float smooth_coef =
         1 - std::exp(-float{CHUNK_FRAMES} / (SMOOTHING_SECONDS * sample_rate));
     for (const ParamInfo& info : PARAMS) coefs_[info.row] = info.stepped() ? 1 : smooth_coef;
+    reset(initial);
+}
+
+void SmoothedParams::reset(const ParamValues& now) {
+    values_ = targets_ = now;
+    first_block_ = moving_ = true;
 }
 
 void SmoothedParams::set_targets(const ParamValues& targets) {

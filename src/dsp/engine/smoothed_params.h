@@ -12,17 +12,20 @@ public:
 
     void set_targets(const ParamValues& targets);
 
+    /// As when it was made from `now`: the first step goes all the way.
+    void reset(const ParamValues& now);
+
     /// Moves on by one chunk and tells whether anything changed. The first step goes all the way.
     bool step();
 
     const ParamValues& values() const { return values_; }
 
 private:
-    ParamValues values_;
-    ParamValues targets_;
+    ParamValues values_{};
+    ParamValues targets_{};
     ParamValues coefs_{}; ///< The part of the remaining way that each row covers in a step.
-    bool first_block_ = true;
-    bool moving_ = true;
+    bool first_block_;
+    bool moving_;
 };
 
 } // namespace tavrin

@@ -25,6 +25,12 @@ class CombRing {
 public:
     void clear(std::size_t lane) { lines_[lane].fill(0); }
 
+    /// As when it was made. Allocates nothing.
+    void reset() {
+        for (Line& line : lines_) line.fill(0);
+        pos_ = 0;
+    }
+
     /// The samples written `delay` and `delay + 1` steps ago, the older first.
     Neighbours read(const std::array<std::int32_t, LANES>& delay) const {
         return gather_neighbours([&](std::size_t lane) {

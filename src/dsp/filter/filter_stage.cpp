@@ -29,6 +29,14 @@ void drive(const StageParams& params, std::span<Floats> samples) {
 
 } // namespace
 
+void FilterStage::reset() {
+    memory_ = {};
+    for (StereoCombRing& ring : rings_) {
+        ring.left.reset();
+        ring.right.reset();
+    }
+}
+
 void FilterStage::clear(std::size_t lane) {
     const Mask cleared = lanes_where([&](std::size_t other) { return other == lane; });
     memory_ = select_lanes(cleared, Memory{}, memory_);

@@ -21,6 +21,9 @@ struct StageParams {
 /// Drive and the two filters, for both channels of eight voices.
 class FilterStage {
 public:
+    /// As when it was made. Allocates nothing.
+    void reset();
+
     /// Forgets the sound of one voice.
     void clear(std::size_t lane);
 

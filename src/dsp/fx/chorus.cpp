@@ -33,9 +33,9 @@ void Chorus::process(Chunk& chunk, const ParamValues& p) {
     });
 }
 
-void Chorus::clear() {
-    left_.clear();
-    right_.clear();
+void Chorus::reset() {
+    left_.reset();
+    right_.reset();
     phase_ = {};
 }
 

@@ -14,6 +14,9 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// As when it was made. Allocates nothing.
+    void reset() { *this = Comp(sample_rate_); }
+
     /// The gain change of the last frame, without the makeup.
     float gain_db() const { return gain_db_; }
 

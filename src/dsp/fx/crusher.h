@@ -10,6 +10,9 @@ class Crusher {
 public:
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// As when it was made. Allocates nothing.
+    void reset() { *this = Crusher(); }
+
 private:
     Frame held_{};
     float counter_ = 0;

@@ -2,6 +2,8 @@
 
 #include "dsp/core/block.h"
 
+#include <utility>
+
 namespace tavrin {
 namespace {
 
@@ -29,6 +31,7 @@ void Delay::process(Chunk& chunk, const ParamValues& p, float tempo) {
         tone_right_.set_coef(coef);
     }
     const float target = time_ms(p, tempo) * 0.001F * sample_rate_;
+    if (std::exchange(settle_, false)) smoothed_delay_.value = target;
     const float feedback = p[param::delay_fb];
     const float mix = p[param::delay_mix];
     const bool ping_pong = p.is_on(param::delay_ping);
@@ -56,11 +59,12 @@ void Delay::process(Chunk& chunk, const ParamValues& p, float tempo) {
     });
 }
 
-void Delay::clear() {
-    left_.clear();
-    right_.clear();
-    tone_left_.clear();
-    tone_right_.clear();
+void Delay::reset() {
+    left_.reset();
+    right_.reset();
+    tone_left_.reset();
+    tone_right_.reset();
+    settle_ = true;
 }
 
 } // namespace tavrin

@@ -16,14 +16,15 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p, float tempo);
 
-    /// Forgets the echoes. The time stays where it has glided to, so that the next ones do not
-    /// bend. Allocates nothing.
-    void clear();
+    /// Forgets the echoes, and the time starts at its target rather than gliding to it.
+    /// Allocates nothing.
+    void reset();
 
 private:
     float sample_rate_;
     DelayLine left_, right_;
     Glide smoothed_delay_; ///< In samples. As on tape, a new time bends the pitch of the echoes.
+    bool settle_ = false;  ///< The next block puts the time at its target.
     Watched<1> tone_;
     BlockLowpass tone_left_, tone_right_;
 };

@@ -14,6 +14,9 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// As when it was made. Allocates nothing.
+    void reset() { *this = Drive(sample_rate_); }
+
 private:
     float sample_rate_;
     Watched<1> tone_;

@@ -24,9 +24,9 @@ bool all_finite(const Chunk& chunk) {
 } // namespace
 
 EffectChain::EffectChain(float sample_rate)
-    : sample_rate_(sample_rate), drive_(sample_rate), chorus_(sample_rate), phaser_(sample_rate),
-      flanger_(sample_rate), delay_(sample_rate), reverb_(sample_rate), eq_(sample_rate),
-      comp_(sample_rate), ott_(sample_rate) {}
+    : drive_(sample_rate), chorus_(sample_rate), phaser_(sample_rate), flanger_(sample_rate),
+      delay_(sample_rate), reverb_(sample_rate), eq_(sample_rate), comp_(sample_rate),
+      ott_(sample_rate) {}
 
 void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
     const auto slots_changed = [&](auto... rows) { return slots_.changed(p[rows]...); };
@@ -43,19 +43,18 @@ void EffectChain::process(Chunk& chunk, const ParamValues& p, float tempo) {
     ott_gain_db_ = p.is_on(param::ott_on) ? ott_.band_gain() : decltype(ott_gain_db_){};
 }
 
-// The units that keep a long history clear it in place. The others are small enough to be built
-// anew, which allocates nothing either.
-void EffectChain::clear() {
-    drive_ = Drive(sample_rate_);
-    chorus_.clear();
-    phaser_ = Phaser(sample_rate_);
-    flanger_.clear();
-    crusher_ = Crusher();
-    delay_.clear();
-    reverb_.clear();
-    eq_ = Eq3(sample_rate_);
-    comp_ = Comp(sample_rate_);
-    ott_ = Ott(sample_rate_);
+void EffectChain::reset() {
+    drive_.reset();
+    chorus_.reset();
+    phaser_.reset();
+    flanger_.reset();
+    crusher_.reset();
+    delay_.reset();
+    reverb_.reset();
+    eq_.reset();
+    comp_.reset();
+    ott_.reset();
+    master_.reset();
 }
 
 void EffectChain::apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo) {

@@ -25,9 +25,9 @@ public:
     /// `tempo` is in beats a minute, and positive.
     void process(Chunk& chunk, const ParamValues& p, float tempo);
 
-    /// Silences every effect, on or off, as if just built. The volume does not fade in again.
-    /// Allocates nothing.
-    void clear();
+    /// Every effect, on or off, as when it was made. The volume does not fade in again, and the
+    /// count of chunks that were not finite goes on. Allocates nothing.
+    void reset();
 
     /// For the meters, as of the last chunk; 0 while the effect is off.
     float comp_gain_db() const { return comp_gain_db_; }
@@ -40,7 +40,6 @@ public:
 private:
     void apply(FxKind kind, Chunk& chunk, const ParamValues& p, float tempo);
 
-    float sample_rate_;
     Drive drive_;
     Chorus chorus_;
     Phaser phaser_;

@@ -29,6 +29,9 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// As when it was made. Allocates nothing.
+    void reset() { *this = Eq3(sample_rate_); }
+
 private:
     /// The last two frames at one point of the series.
     struct History {

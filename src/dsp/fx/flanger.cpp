@@ -36,9 +36,9 @@ void Flanger::process(Chunk& chunk, const ParamValues& p) {
     });
 }
 
-void Flanger::clear() {
-    left_.clear();
-    right_.clear();
+void Flanger::reset() {
+    left_.reset();
+    right_.reset();
     phase_ = {};
 }
 

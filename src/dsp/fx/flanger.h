@@ -14,8 +14,8 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
-    /// Forgets the sound, as if just made. Allocates nothing.
-    void clear();
+    /// As when it was made. Allocates nothing.
+    void reset();
 
 private:
     float sample_rate_;

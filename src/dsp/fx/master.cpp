@@ -4,6 +4,7 @@
 #include "dsp/core/fast_math.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tavrin {
 namespace {
@@ -32,6 +33,7 @@ inline Floats silence_non_finite(Floats x) {
 void Master::process(Chunk& chunk, const ParamValues& p) {
     if (const float volume = p[param::volume]; volume_.changed(volume))
         target_ = volume <= MUTE_DB ? 0 : std::pow(10.0F, volume / 20);
+    if (std::exchange(settle_, false)) master_gain_.value = target_;
 
     for_each_block(chunk, [&](Block& block) {
         const Floats gain = master_gain_.advance(target_, block.frames);

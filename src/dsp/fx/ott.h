@@ -18,6 +18,9 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// As when it was made. Allocates nothing.
+    void reset() { *this = Ott(sample_rate_); }
+
     /// The gains of the last frame in dB: low, mid, high.
     const std::array<float, OTT_BAND_COUNT>& band_gain() const { return band_gain_; }
 

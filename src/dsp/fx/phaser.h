@@ -14,6 +14,9 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
+    /// As when it was made. Allocates nothing.
+    void reset() { *this = Phaser(sample_rate_); }
+
 private:
     /// The all-passes' coefficient for every frame of both channels.
     Chunk sweep(std::size_t frames, const ParamValues& p);

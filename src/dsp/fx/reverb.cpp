@@ -144,10 +144,11 @@ void FdnReverb::process(Chunk& chunk, const ParamValues& p) {
     });
 }
 
-void FdnReverb::clear() {
-    predelay_.clear();
-    for (DelayLine& line : allpass_) line.clear();
-    for (DelayLine& line : lines_) line.clear();
+// The lines' lengths and losses follow from the settings alone, and stay.
+void FdnReverb::reset() {
+    predelay_.reset();
+    for (DelayLine& line : allpass_) line.reset();
+    for (DelayLine& line : lines_) line.reset();
     mod_phase_ = {};
     damp_state_ = 0;
 }

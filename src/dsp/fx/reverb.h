@@ -21,8 +21,8 @@ public:
 
     void process(Chunk& chunk, const ParamValues& p);
 
-    /// Forgets the tail, as if just made. Allocates nothing.
-    void clear();
+    /// As when it was made. Allocates nothing.
+    void reset();
 
 private:
     /// For each line of the network, a vector of frames.

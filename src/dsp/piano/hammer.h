@@ -25,6 +25,13 @@ public:
 
     void strike(const Blow& blow, float sample_rate);
 
+    /// As when it was made. Allocates nothing.
+    void reset() {
+        std::ranges::fill(excitation_, 0.0F);
+        exc_length_ = exc_pos_ = 0;
+        noise_state_ = noise_coef_ = noise_level_ = 0;
+    }
+
     /// The force from now on; two chunks of it may be read.
     const float* force() const { return &excitation_[exc_pos_]; }
     void advance(std::size_t frames) { exc_pos_ = std::min(exc_pos_ + frames, exc_length_); }

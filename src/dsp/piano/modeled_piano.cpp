@@ -81,11 +81,11 @@ void ModeledPiano::release_all(const PianoParams& params) {
     }
 }
 
-// A voice's strings are silenced when it next starts, as after it has faded out.
-void ModeledPiano::clear() {
+void ModeledPiano::reset() {
     unpack();
-    for (PVoice& voice : voices_) voice.active = voice.held = voice.sustained = false;
-    board_ = Soundboard(sample_rate_);
+    for (PVoice& voice : voices_) voice.reset();
+    board_.reset();
+    rng_ = Xorshift32(NOISE_SEED);
     sustain_ = sounding_ = false;
 }
 

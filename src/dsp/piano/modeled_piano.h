@@ -33,8 +33,9 @@ public:
     /// Lifts the pedal and every key, and stops even the strings that have no damper.
     void release_all(const PianoParams& params);
 
-    /// Stops every voice at once, lifts the pedal and stills the soundboard.
-    void clear();
+    /// As when it was made: every voice, string, hammer and the soundboard still, the pedal up.
+    /// Allocates nothing.
+    void reset();
 
     /// Adds to the chunk.
     void render(Chunk& chunk, const PianoParams& params);
@@ -45,6 +46,7 @@ private:
     /// Each range of keys with its own dispersion may leave one bank partly empty.
     static constexpr std::size_t MAX_BANKS =
         VOICE_COUNT * PVoice::MAX_STRINGS / LANES + Dispersion::RANGES;
+    static constexpr std::uint32_t NOISE_SEED = 0xBEEF1234;
 
     PVoice& choose_voice(Note note);
     void pack();
@@ -57,7 +59,7 @@ private:
     HugePageArena arena_{4 << 20}; ///< The strings and hammers take 3.7 MB.
     std::vector<PVoice> voices_;
     Soundboard board_;
-    Xorshift32 rng_{0xBEEF1234};
+    Xorshift32 rng_{NOISE_SEED}; ///< For the action's thump
     bool sustain_ = false;
     bool sounding_ = false; ///< A voice is active, or the soundboard still rings.
 

@@ -78,7 +78,7 @@ void PString::limit_gain(float gain) {
 }
 
 void PString::silence() {
-    delay_.clear();
+    delay_.reset();
     state_ = {};
 }
 

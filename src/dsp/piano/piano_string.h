@@ -40,6 +40,7 @@ public:
     /// Lets no more than the share `gain` survive each period.
     void limit_gain(float gain);
 
+    /// Forgets what rings. What it is tuned for is set again when it is started.
     void silence();
 
     float freq() const { return freq_; }

@@ -25,6 +25,9 @@ public:
     /// False once, without input, nothing more would be heard.
     bool rings() const;
 
+    /// As when it was made. Allocates nothing.
+    void reset() { *this = Soundboard(sample_rate_); }
+
 private:
     Floats resonate(const float* bridge, std::size_t frames);
 

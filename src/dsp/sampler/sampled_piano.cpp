@@ -56,11 +56,15 @@ void SampledPiano::set_bank(std::shared_ptr<const SampleBank> bank) {
     bank_ = std::move(bank);
 }
 
-void SampledPiano::clear() {
-    for (SamplerVoice& voice : voices()) voice.active = false;
+void SampledPiano::reset() {
+    voices_.fill({});
+    voices_in_use_ = 0;
+    next_age_ = clock_ = 0;
+    round_robin_ = {};
+    rng_ = Xorshift32(RANDOM_SEED);
     sustain_ = false;
-    tone_left_.clear();
-    tone_right_.clear();
+    tone_left_.reset();
+    tone_right_.reset();
 }
 
 void SampledPiano::note_on(Note note, const SamplerParams& params, float velocity, float tune) {

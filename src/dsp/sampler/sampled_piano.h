@@ -29,8 +29,9 @@ public:
     /// Lifts the pedal and fades out every voice, undamped or not, without release samples.
     void release_all(const SamplerParams& params);
 
-    /// Stops every voice at once, lifts the pedal and stills the tone filter. Keeps the bank.
-    void clear();
+    /// As when it was made, but with the bank: every voice still, the random choice and every
+    /// note's round robin at their start, the pedal up and the tone filter still.
+    void reset();
 
     /// Adds to the chunk.
     void render(Chunk& chunk, const SamplerParams& params);
@@ -40,6 +41,8 @@ public:
 
 private:
     using Key = SamplerVoice::Key;
+
+    static constexpr std::uint32_t RANDOM_SEED = 0x5eedcafe;
 
     void start(const SampleRegion& region, const Trigger& trigger, float level);
     SamplerVoice& choose_voice();
@@ -59,7 +62,7 @@ private:
     std::array<std::uint32_t, NOTE_COUNT> round_robin_{}; ///< Note-ons so far.
     std::shared_ptr<const SampleBank> bank_;
     const float sample_rate_;
-    Xorshift32 rng_{0x5eedcafe};
+    Xorshift32 rng_{RANDOM_SEED}; ///< Picks among regions by their random ranges
     bool sustain_ = false;
 
     // A low-pass over the whole instrument

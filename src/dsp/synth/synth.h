@@ -23,9 +23,9 @@ public:
     void set_sustain(bool down);
     void release_all();
 
-    /// Stops every voice at once and lifts the pedal. A voice forgets its filters and envelopes
-    /// here, and its phases when it next starts, as after it has faded out.
-    void clear();
+    /// As when it was made: every voice still, with its random generators, LFOs and filters as
+    /// they began, the pedal up, and the free-running LFOs at their start. Allocates nothing.
+    void reset();
 
     /// In Mono and Legato the voice falls back to an earlier key that is still down. These two
     /// strike keys from that list.
@@ -41,6 +41,11 @@ public:
     void publish(const Patch& patch, Shared& shared) const;
 
 private:
+    static constexpr std::uint32_t RANDOM_SEED = 12345;
+
+    /// The free-running LFOs as they start.
+    static std::array<LfoState, LFO_COUNT> free_lfos() { return {LfoState(17), LfoState(31)}; }
+
     bool is_poly() const { return p_.choice<VoiceMode>(param::voice_mode) == VoiceMode::Poly; }
     bool glides() const;
     std::size_t voice_limit() const { return is_poly() ? p_.index(param::voices) : 1; }
@@ -66,9 +71,9 @@ private:
     std::uint64_t voice_counter_ = 0;
     std::optional<float> last_pitch_; ///< Where a new voice glides from.
     bool sustain_ = false;
-    Xorshift32 rng_{12345};
+    Xorshift32 rng_{RANDOM_SEED}; ///< For the Random source
 
-    std::array<LfoState, LFO_COUNT> lfos_{LfoState(17), LfoState(31)};
+    std::array<LfoState, LFO_COUNT> lfos_ = free_lfos();
 };
 
 } // namespace tavrin

@@ -84,15 +84,15 @@ void Synth::start_voice(std::size_t index, Note note, float velocity) {
         if (p_.is_on(LFO_ROWS[k].retrig)) voice.lfos[k].retrigger();
 }
 
-void Synth::clear() {
-    for (std::size_t index = 0; index < VOICE_COUNT; ++index) {
-        Voice& voice = voices_[index];
-        voice.active = voice.gate = voice.sustained = false;
-        group_of(index).clear(index % LANES);
-    }
+void Synth::reset() {
+    for (std::uint32_t index = 0; index < VOICE_COUNT; ++index) voices_[index] = Voice(index);
+    for (VoiceGroup& group : groups_) group.reset();
     mono_stack_.clear();
+    voice_counter_ = 0;
     last_pitch_.reset();
     sustain_ = false;
+    rng_ = Xorshift32(RANDOM_SEED);
+    lfos_ = free_lfos();
 }
 
 /// Moves the voice to a key that is down, without restarting anything.

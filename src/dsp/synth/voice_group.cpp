@@ -23,6 +23,14 @@ Floats lfo_values(const ChunkContext& context, VoiceGroup::Voices voices, std::s
 
 } // namespace
 
+void VoiceGroup::reset() {
+    envs_ = {};
+    sub_ = {};
+    filters_.reset();
+    stage_params_ = {};
+    mods_ = {};
+}
+
 void VoiceGroup::clear(std::size_t lane) {
     for (Env& env : envs_) env.clear(lane);
     sub_.reset(lane);

@@ -13,6 +13,9 @@ class VoiceGroup {
 public:
     using Voices = std::span<Voice, LANES>;
 
+    /// As when it was made. Allocates nothing.
+    void reset();
+
     /// For a note that starts from silence.
     void clear(std::size_t lane);
     void attack(std::size_t lane);
