@@ -124,6 +124,39 @@ TEST(EffectChain, CountsEachChunkThatCarriesASampleThatIsNotFinite) {
     }
 }
 
+// Only a fault upstream fills the effects with NaN, and the checked builds stop at it. Soon after
+// it was made, a chain still fades in and glides to its delay's time; a reset starts it at both.
+TEST(EffectChain, AResetForgetsEvenANanAndPlaysAsOneAtRest) {
+#ifndef NDEBUG
+    GTEST_SKIP() << "the checked builds stop at such a sample";
+#endif
+    ParamValues p = ParamValues::defaults();
+    for (const ParamId on : FX_ON_ROWS) p[on] = 1;
+    p[delay_time] = 250;
+    const auto play = [&](EffectChain& chain, float level, std::size_t chunks) {
+        std::vector<float> out;
+        for (std::size_t i = 0; i < chunks; ++i) {
+            Chunk chunk;
+            for (std::size_t frame = 0; frame < CHUNK_FRAMES; ++frame)
+                chunk.left[frame] = chunk.right[frame] =
+                    level * std::sin(0.05F * static_cast<float>(i * CHUNK_FRAMES + frame));
+            chain.process(chunk, p, 120);
+            out.insert(out.end(), chunk.left.begin(), chunk.left.end());
+            out.insert(out.end(), chunk.right.begin(), chunk.right.end());
+        }
+        return out;
+    };
+    EffectChain faulty(48000), at_rest(48000);
+    play(faulty, NAN, 4);
+    play(at_rest, 0.5F, 3000);
+    faulty.reset();
+    at_rest.reset();
+
+    const std::vector<float> after_the_fault = play(faulty, 0.5F, 3000);
+    EXPECT_GT(peak(after_the_fault), 0.1);
+    EXPECT_TRUE(after_the_fault == play(at_rest, 0.5F, 3000));
+}
+
 TEST(EffectChain, FollowsTheSlotsUnlessTheyNameAnEffectTwice) {
     // Two bits make 0.2 nothing; with 6 dB of makeup first, it is rounded to 0.5.
     EffectsRig rig(
