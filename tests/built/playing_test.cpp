@@ -136,7 +136,8 @@ TEST_P(Playing, TheHostsTempoRulesUnlessItIsNoTempo) {
 }
 
 // Only CLAP has a reset of its own. A VST3 host resets by activating anew, which builds a new
-// engine; its restart of processing, like the start under CLAP, only releases the notes.
+// engine; its restart of processing, like the start under CLAP, only releases the notes. So do
+// the editor's Panic and the player's stop, which send what controllers 120 and 123 send.
 TEST(ClapReset, SilencesEachInstrumentInTheMiddleOfItsTailsAndTheNextNoteSounds) {
     constexpr std::size_t RATE = 48000;
     constexpr std::size_t BLOCK = 256;
@@ -164,9 +165,22 @@ TEST(ClapReset, SilencesEachInstrumentInTheMiddleOfItsTailsAndTheNextNoteSounds)
         EXPECT_LT(plugin->render(2 * BLOCK).peak(), SILENCE) << "after a reset";
         EXPECT_GT(plugin->render(RATE / 10, {{0, NoteOn{64}}}).peak(), 0.01F) << "a new note";
 
-        play_into_the_tails();
-        plugin->render(BLOCK, {{0, Midi::controller(123, 0)}});
-        EXPECT_GT(plugin->render(BLOCK).peak(), TAIL) << "all notes off";
+        const std::pair<const char*, std::function<void()>> releases[] = {
+            {"controller 120",
+             [&] {
+                 plugin->render(BLOCK, {{0, Midi::controller(120, 0)}});
+             }},
+            {"controller 123",
+             [&] {
+                 plugin->render(BLOCK, {{0, Midi::controller(123, 0)}});
+             }},
+            {"a new start of processing", [&] { plugin->restart_processing(); }},
+        };
+        for (const auto& [name, release] : releases) {
+            play_into_the_tails();
+            release();
+            EXPECT_GT(plugin->render(BLOCK).peak(), TAIL) << name;
+        }
     }
 }
 

@@ -127,6 +127,11 @@ void ClapPlugin::reset() {
     plugin_->reset(plugin_);
 }
 
+void ClapPlugin::restart_processing() {
+    plugin_->stop_processing(plugin_);
+    require(plugin_->start_processing(plugin_), "the plug-in refused to start again");
+}
+
 ClapPlugin::Event ClapPlugin::to_event(const Message& message) const {
     const std::size_t frame = message.frame;
     if (const auto* on = std::get_if<NoteOn>(&message.content))

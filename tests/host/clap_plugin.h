@@ -41,6 +41,7 @@ public:
     void activate(double sample_rate, std::size_t max_frames) override;
     void deactivate() override;
     void reset() override;
+    void restart_processing() override;
     void process(std::span<float> left, std::span<float> right,
                  std::span<const Message> messages) override;
 

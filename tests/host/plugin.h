@@ -60,7 +60,10 @@ public:
     /// Activates and starts processing, after ending any earlier activation.
     virtual void activate(double sample_rate, std::size_t max_frames) = 0;
     virtual void deactivate() = 0;
+    /// CLAP's reset; VST3 has none, and restarts processing instead.
     virtual void reset() = 0;
+    /// Stops processing and starts it again, as a host does when it stops and starts playing.
+    virtual void restart_processing() = 0;
 
     /// One block. The messages are in time order.
     virtual void process(std::span<float> left, std::span<float> right,

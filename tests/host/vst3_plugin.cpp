@@ -64,8 +64,12 @@ void Vst3Plugin::deactivate() {
 }
 
 void Vst3Plugin::reset() {
+    restart_processing();
+}
+
+void Vst3Plugin::restart_processing() {
     processor_->setProcessing(false);
-    processor_->setProcessing(true);
+    check(processor_->setProcessing(true), "processing did not start again");
 }
 
 void Vst3Plugin::enqueue(const Message& message) {

@@ -16,6 +16,7 @@ public:
     void activate(double sample_rate, std::size_t max_frames) override;
     void deactivate() override;
     void reset() override;
+    void restart_processing() override;
 
     /// Empty channels are sent as a call without buffers.
     void process(std::span<float> left, std::span<float> right,
