@@ -21,6 +21,13 @@ std::vector<double> block_seconds(host::Plugin& plugin, const Scene& scene) {
     return seconds;
 }
 
+/// With other memory than the plug-in's, as other programs do.
+void fill_caches() {
+    constexpr std::size_t BEYOND_ANY_CACHE = 256 << 20;
+    static std::vector<char> other(BEYOND_ANY_CACHE);
+    for (char& byte : other) byte = static_cast<char>(byte + 1);
+}
+
 } // namespace
 
 void Cost::measure(const Path& build, const Scene& scene) {
@@ -31,6 +38,20 @@ void Cost::measure(const Path& build, const Scene& scene) {
 
     core_percent = std::min(core_percent, 100 * total / (SCENE_FRAMES / RATE));
     slow_block_microseconds = std::min(slow_block_microseconds, 1e6 * slow_block);
+}
+
+void ResetCost::measure(const Path& build, const Scene& scene) {
+    for (int run = 0; run < RUNS; ++run) {
+        for (const bool after_other_work : {false, true}) {
+            const std::unique_ptr<host::Plugin> plugin = stage(build, scene);
+            plugin->render(SCENE_FRAMES, scene.messages, BLOCK_FRAMES);
+            if (after_other_work) fill_caches();
+            const double start = thread_seconds();
+            plugin->reset();
+            double& best = after_other_work ? cold : warm;
+            best = std::min(best, 1e6 * (thread_seconds() - start));
+        }
+    }
 }
 
 } // namespace tavrin::bench

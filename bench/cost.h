@@ -14,4 +14,12 @@ struct Cost {
     double slow_block_microseconds = UNMEASURED; ///< The 99.9th percentile.
 };
 
+/// What the host's reset costs the audio thread after the scene has played, the best of `RUNS`.
+struct ResetCost {
+    double warm = UNMEASURED;
+    double cold = UNMEASURED; ///< When other work has filled the caches since.
+
+    void measure(const Path& build, const Scene& scene);
+};
+
 } // namespace tavrin::bench

@@ -87,6 +87,19 @@ void print_differences(const std::vector<Scene>& scenes, const Path& other) {
     print_preset_differences(other);
 }
 
+/// The modelled piano has the longest history to forget: its strings.
+void print_resets(const std::vector<Scene>& scenes, const std::optional<Path>& other) {
+    const auto grand = std::ranges::find(scenes, "Modeled Grand, 32 notes", &Scene::name);
+    const auto print = [&](std::string_view name, const Path& build) {
+        ResetCost cost;
+        cost.measure(build, *grand);
+        fmt::print("| {} | {:.0f} | {:.0f} |\n", name, cost.warm, cost.cold);
+    };
+    print_heading(fmt::format("reset after \"{}\" | µs | from a cold cache, µs", grand->name));
+    print("this", BUILD);
+    if (other) print("other", *other);
+}
+
 void print_activation(std::string_view name, const Path& build) {
     const Activation activation = measure_activation(build);
     fmt::print("| {} | {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", name, activation.first,
@@ -125,6 +138,7 @@ void run(const std::optional<Path>& other) {
     const host::Library ours(BUILD), theirs(other.value_or(BUILD));
     const std::vector<Scene> scenes = timed_scenes(sandbox);
     print_costs(scenes, other);
+    print_resets(scenes, other);
     if (other) print_differences(scenes, *other);
     print_bank_load(sandbox);
     fmt::print("\nOne frame of the editor: {:.2f} ms.\n", editor_frame_milliseconds());
