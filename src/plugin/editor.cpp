@@ -13,7 +13,6 @@ bool Editor::open(window::NativeHandle parent) noexcept {
         auto opened = window::open_child_window(parent, size_.pixels());
         if (!opened) return log_error("cannot open the editor: " + opened.error());
         window_ = std::move(*opened);
-        pacer_.emplace();
     });
     return is_open();
 }
@@ -25,10 +24,7 @@ void Editor::close() noexcept {
 
 void Editor::set_visible(bool visible) noexcept {
     if (!is_open()) return;
-    if (visible)
-        pacer_.emplace();
-    else
-        stop_frames();
+    if (!visible) stop_frames();
     window_->set_visible(visible);
 }
 
@@ -49,8 +45,9 @@ bool Editor::set_scale(double factor, const SizeRequest& request_size) noexcept 
 }
 
 void Editor::frame(const SizeRequest& request_size) noexcept {
+    if (!is_open() || !follow_viewability()) return;
     const auto start = FramePacer::Clock::now();
-    if (!pacer_ || !is_open() || !pacer_->is_due(start, window_->has_input())) return;
+    if (!pacer_->is_due(start, window_->has_input())) return;
     guarded([&] {
         const std::optional<gui::Size> dragged_size = draw();
         if (pacer_) pacer_->frame_ran(start, FramePacer::Clock::now());
@@ -81,6 +78,17 @@ void Editor::resize_by_handle(gui::Size points, const SizeRequest& request_size)
     const window::PixelSize before = size_.pixels();
     const window::PixelSize wanted = size_.pixels_for(points);
     if (wanted != before && request_size(wanted) && size_.pixels() == before) set_size(wanted);
+}
+
+/// A host may hide the window that holds the editor and never say so, and its timer goes on. So
+/// frames run only while the window can be seen, and one that cannot counts as closed.
+bool Editor::follow_viewability() noexcept {
+    const bool viewable = guarded(false, [&] { return window_->is_viewable(); });
+    if (!viewable)
+        stop_frames();
+    else if (!pacer_)
+        pacer_.emplace();
+    return viewable;
 }
 
 void Editor::stop_frames() noexcept {

@@ -30,7 +30,8 @@ public:
     void close() noexcept;
     bool is_open() const { return window_ != nullptr; }
 
-    /// A window is shown when it opens. While it is hidden the editor counts as closed.
+    /// A window is shown when it opens. While it is hidden, or cannot be seen for any other
+    /// reason, the editor counts as closed.
     void set_visible(bool visible) noexcept;
 
     /// Both hold from one opening to the next, and may be set while the editor is closed.
@@ -44,13 +45,14 @@ public:
 private:
     std::optional<gui::Size> draw();
     void resize_by_handle(gui::Size points, const SizeRequest& request_size);
+    bool follow_viewability() noexcept;
     void stop_frames() noexcept;
 
     EditorState state_;
     EditorSize size_;
     std::unique_ptr<window::ChildWindow> window_;
     std::unique_ptr<gui::Surface> surface_; ///< Made by the first frame at each scale.
-    std::optional<FramePacer> pacer_;       ///< While the window is showing.
+    std::optional<FramePacer> pacer_;       ///< While the window can be seen.
 };
 
 } // namespace tavrin

@@ -30,6 +30,11 @@ public:
     virtual void resize(PixelSize size) = 0;
     virtual void set_visible(bool visible) = 0;
 
+    /// Whether the window can be seen: it and every window around it are mapped, and the host's
+    /// window is not an icon. A host may hide its window and say nothing. Reads what the window
+    /// system has sent, without waiting or asking it.
+    virtual bool is_viewable() = 0;
+
     /// Whether anything has happened that `take_input` would report. Reads what the window
     /// system has sent, without waiting.
     virtual bool has_input() = 0;

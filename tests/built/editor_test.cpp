@@ -2,6 +2,7 @@
 #include "host/clap_plugin.h"
 #include "support/eventually.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrin::test {
@@ -10,6 +11,8 @@ namespace {
 using host::Gesture;
 
 constexpr double MIDDLE_C = 261.63;
+/// What the server fills a window with where it has lost the picture. The editor never draws it.
+constexpr std::uint32_t UNDRAWN = 0xFF00FF;
 
 THROUGH_EITHER_INTERFACE(EditorWindow);
 
@@ -139,12 +142,35 @@ TEST_P(EditorWindow, TheHostMayRunAFrameSaveAndCloseFromInsideASizeRequest) {
     EXPECT_FALSE(editor.has_timer());
 }
 
-TEST_P(EditorWindow, AHostThatDestroysItsWindowFirstLeavesNoNoteHanging) {
-    press_at(LAST_WHITE_KEY);
-    ASSERT_FALSE(falls_silent());
-    screen.destroy(frame);
+// Ardour hides its window when the user closes it, and says nothing to the plug-in.
+TEST_P(EditorWindow, BuildsNoFrameWhileItsFrameIsHiddenAndAllOfTheFirstAfter) {
+    ASSERT_TRUE(shows_white_key(editor, frame, LAST_WHITE_KEY));
+    const WindowId window = screen.child_of(frame);
+    screen.set_background(window, UNDRAWN);
+    screen.set_mapped(frame, false);
+    {
+        const ScopedVariable demo("TAVRIN_DEMO", "Trance Supersaw"); // which a frame would load
+        for (int tick = 0; tick < 5; ++tick) run_frame(editor);
+    }
+    EXPECT_TRUE(plugin->take_gestures().empty()) << "a frame was built";
+
+    screen.set_mapped(frame, true);
     run_frame(editor);
-    EXPECT_TRUE(falls_silent());
+    EXPECT_EQ(std::ranges::count(screen.picture_of(window), UNDRAWN), 0);
+}
+
+TEST_P(EditorWindow, AHostThatHidesOrDestroysItsWindowLeavesNoNoteHanging) {
+    const auto falls_silent_when = [&](const std::function<void()>& host_does) {
+        press_at(LAST_WHITE_KEY);
+        EXPECT_FALSE(falls_silent());
+        host_does();
+        run_frame(editor);
+        screen.set_button(1, false);
+        return falls_silent();
+    };
+    EXPECT_TRUE(falls_silent_when([&] { screen.set_mapped(frame, false); }));
+    screen.set_mapped(frame, true);
+    EXPECT_TRUE(falls_silent_when([&] { screen.destroy(frame); }));
 }
 
 using EditorWithoutDisplay = EitherInterface;

@@ -80,12 +80,35 @@ WindowId VirtualScreen::open_frame(int width, int height) {
     return frame;
 }
 
+WindowId VirtualScreen::open_inside(WindowId parent, int width, int height) {
+    return XCreateSimpleWindow(display_, parent, 0, 0, width, height, 0, 0, 0);
+}
+
+void VirtualScreen::reparent(WindowId window, WindowId parent) {
+    XReparentWindow(display_, window, parent, 0, 0);
+}
+
 void VirtualScreen::resize(WindowId window, int width, int height) {
     XResizeWindow(display_, window, width, height);
 }
 
 void VirtualScreen::raise(WindowId window) {
     XRaiseWindow(display_, window);
+}
+
+void VirtualScreen::set_mapped(WindowId window, bool mapped) {
+    mapped ? XMapWindow(display_, window) : XUnmapWindow(display_, window);
+}
+
+void VirtualScreen::set_background(WindowId window, std::uint32_t rgb) {
+    XSetWindowBackground(display_, window, rgb);
+}
+
+void VirtualScreen::set_iconic(WindowId window, bool iconic) {
+    const Atom state = XInternAtom(display_, "WM_STATE", False);
+    const std::array<long, 2> words{iconic ? IconicState : NormalState, None};
+    XChangeProperty(display_, window, state, state, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(words.data()), words.size());
 }
 
 void VirtualScreen::focus(WindowId window) {

@@ -30,8 +30,17 @@ public:
 
     /// A top-level window such as a host opens for an editor, on top of all others.
     WindowId open_frame(int width, int height);
+    /// A window of the host's inside another, such as a toolkit makes, unmapped at first.
+    WindowId open_inside(WindowId parent, int width, int height);
+    void reparent(WindowId window, WindowId parent);
     void resize(WindowId window, int width, int height);
     void raise(WindowId window);
+    /// As a host hides its window and shows it again, or a window manager its frame.
+    void set_mapped(WindowId window, bool mapped);
+    /// The colour that the server fills the window with when it loses its picture.
+    void set_background(WindowId window, std::uint32_t rgb);
+    /// As a window manager marks a top-level window that it has made an icon, or made whole.
+    void set_iconic(WindowId window, bool iconic);
     void focus(WindowId window);
     void destroy(WindowId window);
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <functional>
+
 // Last, because Xlib's macros take names that GoogleTest uses.
 #include "window/x11/gl_context.h"
 
@@ -73,6 +75,39 @@ TEST_P(EitherRendering, DrawsResizesAndHidesBesideAnotherThatComesAndGoes) {
     EXPECT_TRUE(Picture(*window, 0x34D399).appears_at(screen, frame, 399, 299));
     window->set_visible(false);
     EXPECT_EQ(screen.colour_at(frame, 399, 299), 0U);
+}
+
+// Hosts hide their windows in many ways, and tell the plug-in of none of them.
+TEST(ChildWindow, KnowsWhetherItCanBeSeen) {
+    VirtualScreen screen;
+    const auto frame = screen.open_frame(400, 300);
+    const auto host = screen.open_inside(frame, 400, 300);
+    const auto elsewhere = screen.open_inside(screen.open_frame(400, 300), 400, 300);
+    const auto window = open_child_window(host, SIZE).value();
+    EXPECT_FALSE(window->is_viewable()) << "opened before the host showed its window";
+    screen.set_mapped(host, true);
+    EXPECT_TRUE(window->is_viewable());
+
+    struct Case {
+        const char* host_does;
+        std::function<void(bool)> show;
+    };
+    const Case cases[] = {
+        {"hide the plug-in's window", [&](bool shown) { window->set_visible(shown); }},
+        {"hide its own", [&](bool shown) { screen.set_mapped(host, shown); }},
+        {"withdraw the top-level", [&](bool shown) { screen.set_mapped(frame, shown); }},
+        {"make the top-level an icon", [&](bool shown) { screen.set_iconic(frame, !shown); }},
+        {"move its own into one hidden",
+         [&](bool shown) { screen.reparent(host, shown ? frame : elsewhere); }},
+    };
+    for (const Case& c : cases) {
+        c.show(false);
+        EXPECT_FALSE(window->is_viewable()) << c.host_does;
+        c.show(true);
+        EXPECT_TRUE(window->is_viewable()) << c.host_does << " and undo it";
+    }
+    screen.destroy(frame);
+    EXPECT_FALSE(window->is_viewable());
 }
 
 TEST(ChildWindow, LeavesTheHostsContextCurrentAndItsTexturesAlone) {

@@ -4,6 +4,7 @@
 #include "window/x11/gl_drawing.h"
 #include "window/x11/input_reader.h"
 #include "window/x11/soft_drawing.h"
+#include "window/x11/viewability.h"
 
 #include <chrono>
 
@@ -36,7 +37,7 @@ Window create_window(Display* display, Window parent, PixelSize size, GLXFBConfi
         .background_pixel = 0,
         .border_pixel = 0,
         .bit_gravity = NorthWestGravity, // keeps the picture through a resize
-        .event_mask = InputReader::EVENT_MASK | ExposureMask,
+        .event_mask = InputReader::EVENT_MASK | Viewability::EVENT_MASK | ExposureMask,
         .colormap = XCreateColormap(display, DefaultRootWindow(display), kind, AllocNone),
     };
     return XCreateWindow(
@@ -63,7 +64,8 @@ class X11Window final : public ChildWindow {
 public:
     X11Window(Connection connection, Window window, std::unique_ptr<Drawing> drawing)
         : connection_(std::move(connection)), window_(window), input_(display(), window),
-          drops_(display(), window), drawing_(std::move(drawing)) {}
+          drops_(display(), window), viewability_(display(), window), drawing_(std::move(drawing)) {
+    }
 
     void resize(PixelSize size) override {
         XResizeWindow(display(), window_, size.width, size.height);
@@ -73,6 +75,13 @@ public:
     void set_visible(bool visible) override {
         visible ? XMapWindow(display(), window_) : XUnmapWindow(display(), window_);
         XSync(display(), False);
+    }
+
+    bool is_viewable() override {
+        XEvent event{};
+        while (XCheckIfEvent(display(), &event, concerns_viewability, as_pointer(viewability_)))
+            follow_viewability(event);
+        return viewability_.viewable();
     }
 
     bool has_input() override { return XPending(display()) > 0; }
@@ -102,16 +111,36 @@ private:
         while (XPending(display()) > 0) {
             XEvent event{};
             XNextEvent(display(), &event);
+            if (viewability_.concerns(event)) {
+                follow_viewability(event);
+                continue;
+            }
             input_.read(event, scale, now);
             drops_.read(event);
             if (event.type == Expose) drawing_->picture_lost();
         }
     }
 
+    /// What was drawn while the window could not be seen is gone.
+    void follow_viewability(const XEvent& event) {
+        const bool was_viewable = viewability_.viewable();
+        viewability_.read(event);
+        if (!was_viewable && viewability_.viewable()) drawing_->picture_lost();
+    }
+
+    static Bool concerns_viewability(Display* /*display*/, XEvent* event, XPointer viewability) {
+        return reinterpret_cast<const Viewability*>(viewability)->concerns(*event) ? True : False;
+    }
+
+    static XPointer as_pointer(Viewability& viewability) {
+        return reinterpret_cast<XPointer>(&viewability);
+    }
+
     Connection connection_; ///< Closing it destroys the window.
     Window window_;
     InputReader input_;
     DropTarget drops_;
+    Viewability viewability_;
     std::unique_ptr<Drawing> drawing_;
     Clock::time_point opened_ = Clock::now();
 };
