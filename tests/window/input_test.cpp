@@ -83,24 +83,51 @@ TEST_F(Input, EachEventSaysWhenItHappenedOnTheFramesClock) {
     std::this_thread::sleep_for(pause);
     screen.type("a");
     std::this_thread::sleep_for(pause);
+    screen.move_pointer(frame, 50, 60);
+    std::this_thread::sleep_for(pause);
     const FrameInput input = window->take_input(1).value();
 
     std::vector<double> times;
     for (const InputEvent& event : input.events) times.push_back(event.time.value());
-    ASSERT_EQ(times.size(), 7U) << "the button with a move each way, and the key with its text";
+    ASSERT_EQ(times.size(), 8U) << "the button with a move each way, the key with its text, a move";
     EXPECT_TRUE(std::ranges::is_sorted(times));
     EXPECT_NEAR(times[4] - times[1], 0.2, 0.05) << "from the button to the key";
+    EXPECT_NEAR(times[7] - times[6], 0.2, 0.05) << "from the key's release to the move";
     EXPECT_LT(times.back(), input.time - 0.15) << "not when they were read";
 }
 
-TEST(EventClock, CountsOnAcrossTheServersWrapAndNeverGoesBack) {
-    x11::EventClock clock;
+// Each reading is the window's time once the event has come: it cannot have happened later. The
+// answer is the latest time at which it can have happened, given the readings so far, a stamp of
+// whole milliseconds, and clocks that may drift apart by up to a millisecond a second.
+TEST(EventClock, PlacesEachEventNoEarlierThanItCanHaveHappened) {
+    struct Reading {
+        std::uint32_t server_milliseconds;
+        double read_at, expected;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Reading> readings;
+    };
     constexpr std::uint32_t LAST_MILLISECOND = 0xFFFFFFFF;
-    EXPECT_DOUBLE_EQ(clock.window_time(LAST_MILLISECOND - 999, 10.5), 10.5);
-    EXPECT_DOUBLE_EQ(clock.window_time(LAST_MILLISECOND, 12.0), 11.499) << "read late";
-    EXPECT_DOUBLE_EQ(clock.window_time(1000, 12.2), 12.2) << "the first was read late too";
-    EXPECT_DOUBLE_EQ(clock.window_time(900, 13.0), 12.2) << "stamped out of order";
-    EXPECT_DOUBLE_EQ(clock.window_time(2000, 20.0), 13.2);
+    const Case cases[] = {
+        // The second is 2 s after the first on the server: 12 s, with 3 ms that the clocks may
+        // have drifted apart and 1 ms of the stamp.
+        {"read late", {{1000, 10.0, 10.0}, {3000, 13.0, 12.004}}},
+        // It may have come 0.9 ms after its stamp.
+        {"within its millisecond", {{1000, 10.0, 10.0}, {2000, 11.0009, 11.0009}}},
+        // The server's clock loses a millisecond a second; each event is read as it comes.
+        {"a slower server", {{1000, 10.0, 10.0}, {1999, 11.0, 11.0}, {2998, 12.0, 12.0}}},
+        // 2 s apart on the server: 12 s, and at most what it was read at.
+        {"across the wrap", {{LAST_MILLISECOND - 999, 10.0, 10.0}, {1000, 12.001, 12.001}}},
+        {"stamped out of order", {{2000, 10.0, 10.0}, {1900, 10.5, 10.0}}},
+    };
+    for (const Case& c : cases) {
+        x11::EventClock clock;
+        for (const Reading& reading : c.readings)
+            EXPECT_NEAR(clock.window_time(reading.server_milliseconds, reading.read_at),
+                        reading.expected, 1e-9)
+                << c.name << " at " << reading.read_at;
+    }
 }
 
 TEST_F(Input, KeysKeepTheirNamesUnderModifiersAndOnlyPrintableOnesAreText) {

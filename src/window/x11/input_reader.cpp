@@ -42,9 +42,9 @@ std::optional<Time> server_time_of(const XEvent& event) {
 
 } // namespace
 
-void InputReader::read(const XEvent& event, float scale, double now) {
+void InputReader::read(const XEvent& event, float scale, double read_at) {
     if (const std::optional<Time> stamp = server_time_of(event))
-        time_ = clock_.window_time(static_cast<std::uint32_t>(*stamp), now);
+        time_ = clock_.window_time(static_cast<std::uint32_t>(*stamp), read_at);
 
     switch (event.type) {
     case MotionNotify: track_pointer(event.xmotion, scale); break;

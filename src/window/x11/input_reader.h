@@ -19,9 +19,9 @@ public:
 
     InputReader(Display* display, Window window) : keyboard_(display, window) {}
 
-    /// Events of other kinds are ignored. `scale` is pixels for each point, and `now` the window's
-    /// time as it reads the event.
-    void read(const XEvent& event, float scale, double now);
+    /// Events of other kinds are ignored. `scale` is pixels for each point, and `read_at` the
+    /// window's time once the event has come from the server.
+    void read(const XEvent& event, float scale, double read_at);
 
     std::vector<InputEvent> take_events();
 

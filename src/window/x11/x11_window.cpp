@@ -89,9 +89,8 @@ public:
     std::optional<FrameInput> take_input(float scale) override {
         const std::optional<PixelSize> size = size_of(display(), window_);
         if (!size) return std::nullopt;
-        const double now = std::chrono::duration<double>(Clock::now() - opened_).count();
-        read_events(scale, now);
-        return FrameInput{.time = now,
+        read_events(scale);
+        return FrameInput{.time = seconds_open(),
                           .width = static_cast<float>(size->width) / scale,
                           .height = static_cast<float>(size->height) / scale,
                           .scale = scale,
@@ -107,7 +106,13 @@ public:
 private:
     Display* display() const { return connection_.get(); }
 
-    void read_events(float scale, double now) {
+    double seconds_open() const {
+        return std::chrono::duration<double>(Clock::now() - opened_).count();
+    }
+
+    /// Each event's time is taken once it has come: the loop reads on while the server sends, and
+    /// a time taken before would put what came meanwhile before it happened.
+    void read_events(float scale) {
         while (XPending(display()) > 0) {
             XEvent event{};
             XNextEvent(display(), &event);
@@ -115,7 +120,7 @@ private:
                 follow_viewability(event);
                 continue;
             }
-            input_.read(event, scale, now);
+            input_.read(event, scale, seconds_open());
             drops_.read(event);
             if (event.type == Expose) drawing_->picture_lost();
         }
