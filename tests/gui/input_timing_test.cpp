@@ -30,6 +30,25 @@ TEST_F(InputTiming, AKeyTappedBetweenFramesStillPlaysItsNote) {
     EXPECT_THAT(sent(), ElementsAre(Event::note_off(60)));
 }
 
+TEST_F(InputTiming, AKeyHeldOverFramesEndsItsNoteInTheFrameOfItsRelease) {
+    frame({KeyChanged{Key{'a'}, true}}, FRAME);
+    EXPECT_THAT(sent(), ElementsAre(Event::note_on(60, KEY_VELOCITY)));
+    frame({KeyChanged{Key{'a'}, false}}, FRAME);
+    EXPECT_THAT(sent(), ElementsAre(Event::note_off(60)));
+}
+
+// The pointer crosses the editor and comes to rest on a knob, all between two frames.
+TEST_F(InputTiming, ATooltipWaitsHalfASecondFromWhenThePointerCameToRest) {
+    const Point at = knob("Reso", layout.filter);
+    const std::string_view hint = "Drag · Shift=fine · Double-click=reset";
+    const double start = input.time;
+    frame({{PointerMoved{0, 0}, start + 0.01}, {PointerMoved{at.x, at.y}, start + 0.2}}, FRAME);
+    frame({}, 0.35);
+    EXPECT_FALSE(shows(hint)) << "0.42 s after it came to rest, 0.6 s after it set out";
+    frame({}, 0.1);
+    EXPECT_TRUE(shows(hint)) << "0.53 s after it came to rest, 0.48 s after the frame";
+}
+
 TEST_F(InputTiming, TwoClicksCloseTogetherAreADoubleClickHoweverFarApartTheirFramesAre) {
     const Point at = knob("Cutoff", layout.filter);
     const auto click_at = [&](double time) {
