@@ -88,26 +88,15 @@ TEST(Rasterizer, FillsWithinTheClipEachPixelOnceAndBlendsByAlpha) {
 }
 
 // What cannot be placed is passed over, and the rest of the frame is still drawn. Each of these
-// would cover the corner that stays as it was.
+// would cover the corner that stays as it was. (What cannot be read at all never comes this far:
+// see the check at the door.)
 TEST(Rasterizer, PassesOverTrianglesThatCannotBeDrawn) {
     constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
     constexpr float FAR = 1e9F;
-    const ImVec4 ALL{0, 0, SIZE, SIZE};
     HandMadeFrame made;
     made.add({0, 0}, {FAR, 0}, {0, FAR}, IM_COL32_WHITE);
     made.add({0, 0}, {40, NOT_A_NUMBER}, {0, 40}, IM_COL32_WHITE);
     made.add({0, 0}, {8, 0}, {0, 8}, IM_COL32_WHITE);
-
-    // Left in the lists' memory past their ends: a vertex, and the indices of a triangle.
-    ImDrawList& list = made.list();
-    made.add({0, 0}, {40, 0}, {0, 40}, IM_COL32_WHITE);
-    const int first = list.VtxBuffer.Size - 3;
-    list.VtxBuffer.resize(list.VtxBuffer.Size - 1);
-    constexpr int CORNER_AT_40 = 5; // of the triangle with a corner that is not a number
-    for (const int index : {first, first + 1, CORNER_AT_40})
-        list.IdxBuffer.push_back(static_cast<ImDrawIdx>(index));
-    list.IdxBuffer.resize(list.IdxBuffer.Size - 3);
-    made.command(ALL, 3).IdxOffset = static_cast<unsigned>(list.IdxBuffer.Size);
 
     Picture picture;
     Rasterizer().draw(made.frame(), picture.image);

@@ -10,8 +10,7 @@ PixelArea canvas_of(const ImDrawData& frame) {
 }
 
 bool is_in_pixels(const ImDrawData& frame) {
-    return frame.DisplayPos.x == 0 && frame.DisplayPos.y == 0 && frame.FramebufferScale.x == 1 &&
-           frame.FramebufferScale.y == 1;
+    return Placement(frame) == Placement();
 }
 
 PixelArea scissor_of(const ImDrawData& frame, const ImDrawCmd& command) {

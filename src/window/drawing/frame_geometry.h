@@ -24,9 +24,32 @@ struct PixelArea {
 /// All of a frame's pixels.
 PixelArea canvas_of(const ImDrawData& frame);
 
+/// How a frame's coordinates become its pixels, as the renderer takes them: less the display's
+/// corner, times the framebuffer's scale, which is above zero in a frame that passed the check.
+struct Placement {
+    ImVec2 offset{0, 0}, scale{1, 1};
+
+    Placement() = default;
+    explicit Placement(const ImDrawData& frame)
+        : offset(frame.DisplayPos), scale(frame.FramebufferScale) {}
+
+    ImVec2 pixel_of(const ImVec2& position) const {
+        return {(position.x - offset.x) * scale.x, (position.y - offset.y) * scale.y};
+    }
+    bool operator==(const Placement& other) const {
+        return offset.x == other.offset.x && offset.y == other.offset.y &&
+               scale.x == other.scale.x && scale.y == other.scale.y;
+    }
+};
+
 /// Whether the frame's coordinates are its pixels, as the editor's always are. Only then can a part
 /// of it be drawn alone, with clip rectangles that the renderer turns into exactly those pixels.
 bool is_in_pixels(const ImDrawData& frame);
+
+/// How far from the canvas's corner, in pixels, a clip rectangle's corners may lie: farther, and
+/// the renderer's conversion of a corner, or of the size between two, to an int may not be defined.
+/// It is far beyond any canvas, and a whole number that a float holds exactly.
+inline constexpr auto FARTHEST_CLIP = static_cast<float>(1 << 29);
 
 /// The pixels that a command may change: its clip rectangle, cut to whole pixels the way the
 /// renderer cuts it, which is not always by rounding.

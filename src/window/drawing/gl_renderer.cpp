@@ -41,26 +41,26 @@ void GlRenderer::load_fonts(ImFontAtlas& fonts) {
     ImFontAtlas* const own_fonts = std::exchange(ImGui::GetIO().Fonts, &fonts);
     ImGui_ImplOpenGL3_CreateFontsTexture();
     ImGui::GetIO().Fonts = own_fonts;
-    redraw_all(); // the new texture may have the old one's name
+    changes_.use_fonts(fonts.TexID);
 }
 
-std::span<const PixelArea> GlRenderer::draw(ImDrawData& frame) {
+std::span<const PixelArea> GlRenderer::draw(const ImDrawData& frame) {
     ImGui::SetCurrentContext(toolkit_);
-    whole_ = canvas_of(frame);
-    if (whole_.empty()) return {};
-    if (target_ == Target::Canvas) {
-        switch (canvas_.fit(whole_)) {
-        case GlCanvas::Fit::Failed:
-            changes_.forget();
-            draw_whole(frame);
-            return std::span(&whole_, 1);
-        case GlCanvas::Fit::Replaced: changes_.forget(); break;
-        case GlCanvas::Fit::Kept: break;
-        }
-    }
-
     const FrameChanges::Redraw redraw = changes_.compare(frame);
     if (redraw.areas.empty()) return {};
+    whole_ = canvas_of(*redraw.whole);
+    switch (target_ == Target::Canvas ? canvas_.fit(whole_) : GlCanvas::Fit::Kept) {
+    case GlCanvas::Fit::Failed:
+        changes_.forget(); // so that all of it goes into the canvas, once there is one
+        draw_whole(*redraw.whole);
+        return std::span(&whole_, 1);
+    case GlCanvas::Fit::Replaced:
+        canvas_.bind();
+        draw_whole(*redraw.whole);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return std::span(&whole_, 1);
+    case GlCanvas::Fit::Kept: break;
+    }
     if (canvas_.exists()) canvas_.bind();
     draw_again(redraw, whole_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -71,10 +71,10 @@ void GlRenderer::show(std::span<const PixelArea> areas) const {
     if (canvas_.exists()) canvas_.show(areas);
 }
 
-void GlRenderer::draw_whole(ImDrawData& frame) {
+void GlRenderer::draw_whole(const ImDrawData& frame) {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(&frame);
+    render(frame);
 }
 
 void GlRenderer::draw_again(const FrameChanges::Redraw& redraw, const PixelArea& canvas) {
@@ -83,9 +83,13 @@ void GlRenderer::draw_again(const FrameChanges::Redraw& redraw, const PixelArea&
         scissor(canvas, area);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    // The backend takes a frame that it could change, and changes nothing.
-    ImGui_ImplOpenGL3_RenderDrawData(const_cast<ImDrawData*>(redraw.triangles));
+    render(*redraw.triangles);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::render(const ImDrawData& frame) {
+    // The backend takes a frame that it could change, and changes nothing.
+    ImGui_ImplOpenGL3_RenderDrawData(const_cast<ImDrawData*>(&frame));
 }
 
 } // namespace tavrin::window

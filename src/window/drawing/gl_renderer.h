@@ -40,7 +40,7 @@ public:
 
     /// Draws what changed, and answers where: nowhere if the picture is as it was. Without a
     /// canvas that the driver can make, the whole frame goes into the window's back buffer.
-    std::span<const PixelArea> draw(ImDrawData& frame);
+    std::span<const PixelArea> draw(const ImDrawData& frame);
 
     /// Copies areas of the canvas to the window's back buffer, to be shown.
     void show(std::span<const PixelArea> areas) const;
@@ -52,8 +52,9 @@ public:
 private:
     explicit GlRenderer(Target target);
 
-    void draw_whole(ImDrawData& frame);
+    void draw_whole(const ImDrawData& frame);
     void draw_again(const FrameChanges::Redraw& redraw, const PixelArea& canvas);
+    static void render(const ImDrawData& frame);
 
     ImGuiContext* toolkit_;
     Target target_;

@@ -15,6 +15,9 @@ namespace tavrin::window {
 /// edge) and do not overlap. Within an area, the same triangles are drawn in the same order as by
 /// the whole frame, so its pixels come out the same.
 ///
+/// The frame is one that passed the check at the door (`FrameCheck`): its indices are not looked at
+/// again before vertices are read through them.
+///
 /// It keeps its lists from one frame to the next, so as not to allocate them again.
 class PartialFrame {
 public:

@@ -38,7 +38,8 @@ public:
     /// To black, as a cleared OpenGL canvas is.
     static void clear(const PixelImage& image, const PixelArea& area);
 
-    /// Each command within its clip rectangle and the image.
+    /// Each command within its clip rectangle and the image. The frame is one that passed the
+    /// check at the door (`FrameCheck`): its indices are not looked at again.
     void draw(const ImDrawData& frame, const PixelImage& image) const;
 
     /// Of the atlas, as straight RGBA, for a point in its texture coordinates.

@@ -1,9 +1,10 @@
 #include "window/drawing/tile_fingerprint.h"
 
+#include "window/drawing/index_range.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <type_traits>
 #include <utility>
 
 #define XXH_INLINE_ALL // so that the plug-in needs no library of it at run time
@@ -41,58 +42,11 @@ std::uint64_t mix_area(std::uint64_t hash, const PixelArea& area) {
                           static_cast<std::uint32_t>(area.bottom)));
 }
 
-using Eight = ImDrawIdx __attribute__((vector_size(8 * sizeof(ImDrawIdx))));
-constexpr unsigned EIGHT = 8;
-
-Eight eight_at(const ImDrawIdx* indices) {
-    Eight eight{};
-    std::memcpy(&eight, indices, sizeof eight);
-    return eight;
-}
-
-/// Eight indices as signed numbers, which compare as they did when their top bits are flipped.
-/// The processors' baseline has instructions for the lowest and the highest of those only.
-using EightSigned = std::make_signed_t<ImDrawIdx> __attribute__((vector_size(sizeof(Eight))));
-constexpr ImDrawIdx TOP_BIT = ImDrawIdx{1} << (8 * sizeof(ImDrawIdx) - 1);
-
-EightSigned flipped(Eight eight) {
-    return std::bit_cast<EightSigned>(eight ^ TOP_BIT);
-}
-
-ImDrawIdx unflipped(std::make_signed_t<ImDrawIdx> index) {
-    return static_cast<ImDrawIdx>(static_cast<ImDrawIdx>(index) ^ TOP_BIT);
-}
-
-/// The lowest and the highest of some indices, eight at a time.
-std::pair<ImDrawIdx, ImDrawIdx> index_range(const ImDrawIdx* indices, unsigned count) {
-    ImDrawIdx lowest = indices[0];
-    ImDrawIdx highest = indices[0];
-    unsigned at = 0;
-    if (count >= EIGHT) {
-        EightSigned low = flipped(eight_at(indices));
-        EightSigned high = low;
-        for (at = EIGHT; at + EIGHT <= count; at += EIGHT) {
-            const EightSigned next = flipped(eight_at(indices + at));
-            low = next < low ? next : low;
-            high = next > high ? next : high;
-        }
-        for (unsigned lane = 0; lane < EIGHT; ++lane) {
-            lowest = std::min(lowest, unflipped(low[lane]));
-            highest = std::max(highest, unflipped(high[lane]));
-        }
-    }
-    for (; at < count; ++at) {
-        lowest = std::min(lowest, indices[at]);
-        highest = std::max(highest, indices[at]);
-    }
-    return {lowest, highest};
-}
-
 /// Some indices, each counted from `lowest`, eight at a time.
 void count_from(ImDrawIdx lowest, const ImDrawIdx* indices, unsigned count, ImDrawIdx* counted) {
     unsigned at = 0;
     for (; at + EIGHT <= count; at += EIGHT) {
-        const Eight from_lowest = eight_at(indices + at) - lowest;
+        const EightIndices from_lowest = eight_at(indices + at) - lowest;
         std::memcpy(counted + at, &from_lowest, sizeof from_lowest);
     }
     for (; at < count; ++at) counted[at] = static_cast<ImDrawIdx>(indices[at] - lowest);

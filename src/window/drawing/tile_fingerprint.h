@@ -20,6 +20,9 @@ namespace tavrin::window {
 /// settings, the projection from the size of the frame) is the same from one frame to the next,
 /// except for the fonts' texture, after whose replacement the caller forgets.
 ///
+/// It reads the frame's triangles as they come from the check at the door (`FrameCheck`): every
+/// index names a vertex of its list.
+///
 /// An editor's frame has a hundred thousand triangles or more, and most are as they were. So the
 /// triangles go in blocks, and a block whose bytes are as those of one in the last frame gives
 /// each tile the same share of the hash without being looked at again. Where a block ends depends

@@ -1,0 +1,176 @@
+#include "window/drawing/frame_check.h"
+
+#include "hand_made_frame.h"
+#include "window/drawing/soft_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace tavrin::window {
+namespace {
+
+using test::HandMadeFrame;
+
+constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+constexpr float INFINITE = std::numeric_limits<float>::infinity();
+constexpr float WIDTH = 64, HEIGHT = 48;
+
+/// Three squares, a command each (their clip rectangles differ), of which the middle one is the
+/// one to spoil: 12 vertices and 18 indices, the middle command's from 6 to 12.
+void squares(HandMadeFrame& frame, bool with_middle = true) {
+    frame.rect({2, 2}, {20, 20}, 0xFF2040F0, {0, 0, WIDTH, HEIGHT});
+    if (with_middle) frame.rect({22, 2}, {40, 20}, 0xFF20F040, {1, 0, WIDTH, HEIGHT});
+    frame.rect({42, 2}, {60, 20}, 0xFFF04020, {2, 0, WIDTH, HEIGHT});
+}
+
+std::vector<std::uint32_t> pixels_of(const PixelImage& image) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height; ++y)
+        pixels.insert(pixels.end(), image.row(y), image.row(y) + image.width);
+    return pixels;
+}
+
+const PixelArea CANVAS{0, 0, static_cast<int>(WIDTH), static_cast<int>(HEIGHT)};
+
+/// The clip rectangles' left edges of a frame's commands, which tell the squares apart.
+std::vector<float> commands_of(const ImDrawData& frame) {
+    std::vector<float> lefts;
+    for (int l = 0; l < frame.CmdListsCount; ++l)
+        for (const ImDrawCmd& command : frame.CmdLists[l]->CmdBuffer)
+            lefts.push_back(command.ClipRect.x);
+    return lefts;
+}
+
+// A frame with a command that reads where it may not, or draws from what the renderers do not
+// know, is drawn without that command, and whole, even just after a sound frame.
+TEST(FrameCheck, LeavesOutEachCommandThatReadsOrDrawsFromWhatItCannot) {
+    struct Case {
+        const char* name;
+        std::function<void(ImDrawCmd&, HandMadeFrame&)> spoil;
+    };
+    const auto other_texture = reinterpret_cast<ImTextureID>(std::uintptr_t{1});
+    for (const auto& [name, spoil] : std::initializer_list<Case>{
+             {"an index past the vertices", [](auto&, auto&f) { f.index(8) = 12; }},
+             {"vertices counted from past the list's",
+              [](auto&command, auto&) { command.VtxOffset = 5; }},
+             {"indices past the list's", [](auto&command, auto&) { command.IdxOffset = 15; }},
+             {"no indices, and vertices from far past the list's",
+              [](auto&command, auto&) {
+                  command.ElemCount = 0;
+                  command.VtxOffset = 0x7FFF'FFFF;
+              }},
+             {"indices that wrap around the end of an offset",
+              [](auto&command, auto&) { command.IdxOffset = 0xFFFF'FFFA; }},
+             {"a clip rectangle that is not a number",
+              [](auto&command, auto&) { command.ClipRect.w = NOT_A_NUMBER; }},
+             {"an endless clip rectangle",
+              [](auto&command, auto&) { command.ClipRect.y = -INFINITE; }},
+             {"a clip rectangle farther than an int reaches",
+              [](auto&command, auto&) { command.ClipRect.z = 3e9F; }},
+             {"another texture", [&](auto&command, auto&) { command.TextureId = other_texture; }},
+         }) {
+        HandMadeFrame frame(WIDTH, HEIGHT);
+        squares(frame);
+        FrameCheck check;
+        EXPECT_EQ(check.check(frame.data()).frame, &frame.data()) << "sound, before " << name;
+        SoftRenderer renderer;
+        renderer.draw(frame.data());
+
+        spoil(frame.command(1), frame);
+        const FrameCheck::Passed passed = check.check(frame.data());
+        ASSERT_NE(passed.frame, nullptr) << name;
+        EXPECT_TRUE(passed.repaired) << name;
+        EXPECT_EQ(commands_of(*passed.frame), (std::vector<float>{0, 2})) << name;
+
+        HandMadeFrame without(WIDTH, HEIGHT);
+        squares(without, false);
+        SoftRenderer fresh;
+        fresh.draw(without.data());
+        const std::span<const PixelArea> drawn = renderer.draw(frame.data());
+        EXPECT_TRUE(drawn.size() == 1 && drawn.front() == CANVAS) << "drawn whole, " << name;
+        EXPECT_EQ(pixels_of(renderer.picture()), pixels_of(fresh.picture())) << name;
+    }
+}
+
+TEST(FrameCheck, LeavesOutAListThatIsNotWhatItSays) {
+    HandMadeFrame frame(WIDTH, HEIGHT);
+    squares(frame);
+    ImDrawList broken(nullptr);
+    broken.VtxBuffer.resize(4);
+    broken.VtxBuffer.Size = broken.VtxBuffer.Capacity + 1; // more than it has room for
+    for (ImDrawList* const spoilt : {static_cast<ImDrawList*>(nullptr), &broken}) {
+        std::vector<ImDrawList*> lists{spoilt, &frame.list()};
+        ImDrawData data = frame.data();
+        data.CmdLists = lists.data();
+        data.CmdListsCount = 2;
+        FrameCheck check;
+        const FrameCheck::Passed passed = check.check(data);
+        ASSERT_TRUE(passed.frame && passed.repaired);
+        ASSERT_EQ(passed.frame->CmdListsCount, 1);
+        EXPECT_EQ(passed.frame->CmdLists[0]->CmdBuffer.Size, 3);
+    }
+    broken.VtxBuffer.Size = 0;
+}
+
+// A list that has no triangles, which the toolkit's own copy of its buffers would not survive.
+TEST(FrameCheck, KeepsACallBackBesideACommandThatIsLeftOut) {
+    ImDrawList list(nullptr);
+    ImDrawCmd call;
+    call.UserCallback = ImDrawCallback_ResetRenderState;
+    list.CmdBuffer.push_back(call);
+    ImDrawCmd triangle; // of indices that the list does not have
+    triangle.ElemCount = 3;
+    list.CmdBuffer.push_back(triangle);
+    HandMadeFrame frame(WIDTH, HEIGHT);
+    ImDrawList* only = &list;
+    frame.data().CmdLists = &only;
+
+    FrameCheck check;
+    const FrameCheck::Passed passed = check.check(frame.data());
+    ASSERT_NE(passed.frame, nullptr);
+    ASSERT_EQ(passed.frame->CmdListsCount, 1);
+    const ImDrawList& kept = *passed.frame->CmdLists[0];
+    ASSERT_EQ(kept.CmdBuffer.Size, 1);
+    EXPECT_EQ(kept.CmdBuffer[0].UserCallback, ImDrawCallback_ResetRenderState);
+}
+
+// Nothing of such a frame can be trusted, its size least of all: the picture stays as it was.
+TEST(FrameCheck, DrawsNothingOfAFrameWhoseOwnNumbersAreUnsound) {
+    struct Case {
+        const char* name;
+        std::function<void(ImDrawData&)> spoil;
+    };
+    for (const auto& [name, spoil] : std::initializer_list<Case>{
+             {"a corner that is not a number", [](auto& d) { d.DisplayPos.x = NOT_A_NUMBER; }},
+             {"an endless size", [](auto& d) { d.DisplaySize.y = INFINITE; }},
+             {"a scale that is not a number", [](auto& d) { d.FramebufferScale.x = NOT_A_NUMBER; }},
+             {"more pixels than any screen has",
+              [](auto& d) {
+                  d.DisplaySize = {9000, 8000};
+              }},
+             {"a side longer than any window's",
+              [](auto& d) {
+                  d.DisplaySize = {40000, 2};
+              }},
+             {"fewer lists than none", [](auto& d) { d.CmdListsCount = -1; }},
+             {"lists that are not there", [](auto& d) { d.CmdLists = nullptr; }},
+         }) {
+        HandMadeFrame frame(WIDTH, HEIGHT);
+        squares(frame);
+        SoftRenderer renderer;
+        renderer.draw(frame.data());
+        const std::vector<std::uint32_t> before = pixels_of(renderer.picture());
+
+        ImDrawData spoilt = frame.data();
+        spoil(spoilt);
+        EXPECT_EQ(FrameCheck().check(spoilt).frame, nullptr) << name;
+        EXPECT_TRUE(renderer.draw(spoilt).empty()) << name;
+        EXPECT_EQ(pixels_of(renderer.picture()), before) << name;
+    }
+}
+
+} // namespace
+} // namespace tavrin::window
