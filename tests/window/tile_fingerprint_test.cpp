@@ -282,6 +282,20 @@ TEST(ScissorOf, CutsAClipRectangleToPixelsTheWayTheRendererDoes) {
             EXPECT_EQ(scissor_of(frame.data(), command), pixels) << "back";
         }
     }
+    // However far a clip rectangle reaches, it holds the pixels of the canvas that it reaches.
+    const PixelArea canvas = canvas_of(frame.data());
+    for (const auto& [clip, pixels] : std::initializer_list<Case>{
+             {{-1e30F, -1e30F, 1e30F, 1e30F}, canvas},
+             {{-3e9F, 20.5F, 3e9F, 50.7F}, {0, 21, 200, 51}},
+             {{10, -1e30F, 50, 3e9F}, {10, 0, 50, 100}},
+             {{3e9F, 0, 4e9F, 100}, {}},
+         }) {
+        ImDrawCmd command;
+        command.ClipRect = clip;
+        const PixelArea within = scissor_of(frame.data(), command).overlap(canvas);
+        EXPECT_TRUE(within == pixels || (within.empty() && pixels.empty()))
+            << clip.x << " " << clip.y << " " << clip.z << " " << clip.w;
+    }
 }
 
 TEST(MarkedAreas, CoverTheMarkedTilesWithoutOverlapping) {

@@ -2,6 +2,10 @@
 
 #include "util/numeric.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace tavrin::window {
 
 PixelArea canvas_of(const ImDrawData& frame) {
@@ -14,21 +18,29 @@ bool is_in_pixels(const ImDrawData& frame) {
 }
 
 PixelArea scissor_of(const ImDrawData& frame, const ImDrawCmd& command) {
-    const ImVec2 offset = frame.DisplayPos;
-    const ImVec2 scale = frame.FramebufferScale;
-    const float min_x = (command.ClipRect.x - offset.x) * scale.x;
-    const float min_y = (command.ClipRect.y - offset.y) * scale.y;
-    const float max_x = (command.ClipRect.z - offset.x) * scale.x;
-    const float max_y = (command.ClipRect.w - offset.y) * scale.y;
-    if (!(max_x > min_x && max_y > min_y)) return {};
+    const Placement placement(frame);
+    const auto near = [](float pixels) {
+        return std::clamp(pixels, -FARTHEST_CLIP, FARTHEST_CLIP);
+    };
+    const ImVec2 min = placement.pixel_of({command.ClipRect.x, command.ClipRect.y});
+    const ImVec2 max = placement.pixel_of({command.ClipRect.z, command.ClipRect.w});
+    if (!(max.x > min.x && max.y > min.y)) return {}; // false for NaN too
+    const float left = near(min.x), top = near(min.y), right = near(max.x), bottom = near(max.y);
 
-    // The renderer truncates the corner and the size, and counts rows from the bottom.
-    const int height = canvas_of(frame).bottom;
-    const int left = saturate<int>(min_x);
-    const int width = saturate<int>(max_x - min_x);
-    const int row_from_bottom = saturate<int>(static_cast<float>(height) - max_y);
-    const int rows = saturate<int>(max_y - min_y);
-    return {left, height - row_from_bottom - rows, left + width, height - row_from_bottom};
+    // The renderer truncates the corner and the size, and counts rows from the bottom. Summed in
+    // 64 bits, as the canvas's height may be anything up to the largest int.
+    const auto whole = [](float pixels) -> std::int64_t { return saturate<int>(pixels); };
+    const auto narrow = [](std::int64_t pixels) {
+        return static_cast<int>(std::clamp<std::int64_t>(pixels, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    };
+    const std::int64_t height = canvas_of(frame).bottom;
+    const std::int64_t first_column = whole(left);
+    const std::int64_t columns = whole(right - left);
+    const std::int64_t rows_below = whole(static_cast<float>(height) - bottom);
+    const std::int64_t rows = whole(bottom - top);
+    return {narrow(first_column), narrow(height - rows_below - rows),
+            narrow(first_column + columns), narrow(height - rows_below)};
 }
 
 ImVec4 clip_rect_of(const PixelArea& area) {

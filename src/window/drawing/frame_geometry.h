@@ -52,7 +52,8 @@ bool is_in_pixels(const ImDrawData& frame);
 inline constexpr auto FARTHEST_CLIP = static_cast<float>(1 << 29);
 
 /// The pixels that a command may change: its clip rectangle, cut to whole pixels the way the
-/// renderer cuts it, which is not always by rounding.
+/// renderer cuts it, which is not always by rounding. Defined for any clip rectangle: a corner
+/// beyond `FARTHEST_CLIP` is taken to lie there, which changes no pixel of the canvas.
 PixelArea scissor_of(const ImDrawData& frame, const ImDrawCmd& command);
 
 /// A clip rectangle that the renderer turns into exactly this area, in a frame that is in pixels.
