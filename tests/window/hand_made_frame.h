@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <span>
+
 namespace tavrin::test {
 
 inline const ImVec4 EVERYWHERE{0, 0, 10000, 10000};
@@ -52,5 +54,32 @@ private:
     ImDrawList* list_pointer_ = &list_;
     ImDrawData data_;
 };
+
+/// Coordinates that a frame may be given in: pixels less a corner, divided by a scale.
+struct Coordinates {
+    const char* name;
+    ImVec2 corner;
+    float scale;
+};
+
+/// Gives a frame in pixels the coordinates, which the renderer turns back into those pixels.
+inline void give(ImDrawData& frame, const Coordinates& coordinates) {
+    const auto moved = [&](ImVec2 pixel) {
+        return ImVec2{pixel.x / coordinates.scale + coordinates.corner.x,
+                      pixel.y / coordinates.scale + coordinates.corner.y};
+    };
+    for (ImDrawList* const list : std::span(frame.CmdLists, frame.CmdListsCount)) {
+        for (ImDrawVert& vertex : list->VtxBuffer) vertex.pos = moved(vertex.pos);
+        for (ImDrawCmd& command : list->CmdBuffer) {
+            const ImVec2 min = moved({command.ClipRect.x, command.ClipRect.y});
+            const ImVec2 max = moved({command.ClipRect.z, command.ClipRect.w});
+            command.ClipRect = {min.x, min.y, max.x, max.y};
+        }
+    }
+    frame.DisplayPos = coordinates.corner;
+    frame.DisplaySize = {frame.DisplaySize.x / coordinates.scale,
+                         frame.DisplaySize.y / coordinates.scale};
+    frame.FramebufferScale = {coordinates.scale, coordinates.scale};
+}
 
 } // namespace tavrin::test

@@ -1,3 +1,4 @@
+#include "hand_made_frame.h"
 #include "support/virtual_screen.h"
 #include "window/child_window.h"
 #include "window/drawing/soft_renderer.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -15,15 +17,18 @@
 namespace tavrin::window {
 namespace {
 
+using test::Coordinates;
+using test::give;
 using test::VirtualScreen;
 
 constexpr PixelSize SIZE{400, 300};
 constexpr int FRAMES = 48;
 
 /// Frames that change a little at a time, as an editor's do: a trace that moves every frame, a
-/// translucent disc that wanders over text and under a clipped bar, a number that changes now and
-/// then, a shape that goes away, and some frames just like the one before. So many vertices come
-/// first, and change now and then, that 16-bit indices alone cannot reach them and the rest.
+/// translucent disc that wanders over text and under a clipped bar, a number in a clipped field
+/// that changes now and then, a shape that goes away, and some frames just like the one before.
+/// So many vertices come first, and change now and then, that 16-bit indices alone cannot reach
+/// them and the rest.
 void build_frame(int number, float width, float height) {
     ImDrawList& list = *ImGui::GetForegroundDrawList();
     const ImU32 corner = number / 4 % 2 == 0 ? IM_COL32_WHITE : IM_COL32(163, 230, 53, 255);
@@ -57,10 +62,21 @@ void build_frame(int number, float width, float height) {
     list.Flags = flags;
 
     const std::string value = std::to_string(1000 + 37 * (number / 7)) + " Hz";
+    list.PushClipRect({290, 255}, {380, 280});
     list.AddText({300, 260}, IM_COL32(254, 202, 87, 255), value.c_str());
+    list.PopClipRect();
     if (number < FRAMES / 2)
         list.AddTriangleFilled({20, 290}, {60, 250}, {90, 295}, IM_COL32(244, 114, 182, 200));
 }
+
+/// In pixels, as the editor's frames are; in points of two pixels; and placed elsewhere on a
+/// screen, as a toolkit that has windows of its own places them. The field of the clipped value,
+/// the one change in frame 7, lies outside itself in the frame's own coordinates in the last two.
+const std::array<Coordinates, 3> COORDINATES{{
+    {"in pixels", {0, 0}, 1},
+    {"at a scale of 2", {0, 0}, 2},
+    {"at a corner of (640, 360)", {640, 360}, 1},
+}};
 
 /// A window of its own, drawn by a toolkit context of its own.
 class Painter {
@@ -76,13 +92,14 @@ public:
     Painter& operator=(const Painter&) = delete;
 
     /// Builds a frame and draws it.
-    void draw(int number) {
+    void draw(int number, const Coordinates& coordinates = COORDINATES[0]) {
         const FrameInput input = settle();
         ImGui::SetCurrentContext(toolkit_);
         ImGui::GetIO().DisplaySize = {input.width, input.height};
         ImGui::NewFrame();
         build_frame(number, input.width, input.height);
         ImGui::Render();
+        give(*ImGui::GetDrawData(), coordinates);
         draw_again();
     }
 
@@ -140,17 +157,21 @@ INSTANTIATE_TEST_SUITE_P(Window, PartialDrawing,
 
 // The window hears of a lost picture, and draws all of it again: that is the picture to match.
 // (Drawing on the processor, it shows the picture that it keeps: see the renderer's own test.)
+// A frame that is not in pixels is drawn whole wherever it changed, which is found from where its
+// triangles fall on the pixels.
 TEST_P(PartialDrawing, GivesThePictureThatDrawingAllOfEachFrameGives) {
-    std::vector<std::uint32_t> first;
-    for (int number = 0; number < FRAMES; ++number) {
-        painter.draw(number);
-        const std::vector<std::uint32_t> drawn_in_part = screen.picture_of(child);
-        screen.clear(child, true);
-        painter.draw_again();
-        const std::vector<std::uint32_t> drawn_whole = screen.picture_of(child);
-        ASSERT_EQ(drawn_in_part, drawn_whole)
-            << "frame " << number << ": " << difference(drawn_in_part, drawn_whole);
-        expect_drawn(drawn_whole, number, first);
+    for (const Coordinates& coordinates : COORDINATES) {
+        std::vector<std::uint32_t> first;
+        for (int number = 0; number < FRAMES; ++number) {
+            painter.draw(number, coordinates);
+            const std::vector<std::uint32_t> drawn_in_part = screen.picture_of(child);
+            screen.clear(child, true);
+            painter.draw_again();
+            const std::vector<std::uint32_t> drawn_whole = screen.picture_of(child);
+            ASSERT_EQ(drawn_in_part, drawn_whole) << coordinates.name << ", frame " << number
+                                                  << ": " << difference(drawn_in_part, drawn_whole);
+            expect_drawn(drawn_whole, number, first);
+        }
     }
 }
 
@@ -172,13 +193,14 @@ public:
         return *ImGui::GetIO().Fonts;
     }
 
-    ImDrawData& build(int number) {
+    ImDrawData& build(int number, const Coordinates& coordinates = COORDINATES[0]) {
         ImGui::SetCurrentContext(toolkit_);
         ImGui::GetIO().DisplaySize = {static_cast<float>(SIZE.width),
                                       static_cast<float>(SIZE.height)};
         ImGui::NewFrame();
         build_frame(number, ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y);
         ImGui::Render();
+        give(*ImGui::GetDrawData(), coordinates);
         return *ImGui::GetDrawData();
     }
 
@@ -265,17 +287,19 @@ TEST(PartialDrawingOnTheProcessor, GivesThePictureThatDrawingAllOfEachFrameGives
     SoftRenderer in_parts, whole;
     in_parts.load_fonts(frames.fonts());
     whole.load_fonts(frames.fonts());
-    std::vector<std::uint32_t> first;
-    for (int number = 0; number < FRAMES; ++number) {
-        const ImDrawData& frame = frames.build(number);
-        in_parts.draw(frame);
-        whole.redraw_all();
-        ASSERT_EQ(whole.draw(frame).size(), 1U);
-        const std::vector<std::uint32_t> drawn_in_part = pixels_of(in_parts.picture());
-        const std::vector<std::uint32_t> drawn_whole = pixels_of(whole.picture());
-        ASSERT_EQ(drawn_in_part, drawn_whole)
-            << "frame " << number << ": " << difference(drawn_in_part, drawn_whole);
-        expect_drawn(drawn_whole, number, first);
+    for (const Coordinates& coordinates : COORDINATES) {
+        std::vector<std::uint32_t> first;
+        for (int number = 0; number < FRAMES; ++number) {
+            const ImDrawData& frame = frames.build(number, coordinates);
+            in_parts.draw(frame);
+            whole.redraw_all();
+            ASSERT_EQ(whole.draw(frame).size(), 1U);
+            const std::vector<std::uint32_t> drawn_in_part = pixels_of(in_parts.picture());
+            const std::vector<std::uint32_t> drawn_whole = pixels_of(whole.picture());
+            ASSERT_EQ(drawn_in_part, drawn_whole) << coordinates.name << ", frame " << number
+                                                  << ": " << difference(drawn_in_part, drawn_whole);
+            expect_drawn(drawn_whole, number, first);
+        }
     }
 }
 

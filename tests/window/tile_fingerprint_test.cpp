@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <random>
 #include <span>
 
@@ -79,6 +80,32 @@ TEST(TileFingerprint, MarksWhereTheTrianglesOfAPixelChangedAndNowhereElse) {
 
     fingerprint.forget();
     EXPECT_EQ(fingerprint.compare(larger.data()).marked_count(), 8U * 4U) << "all, when told";
+}
+
+// Tiles are of pixels, and a triangle marks those under the pixels where it falls, whatever the
+// coordinates of its frame. The same triangles at another corner fall elsewhere.
+TEST(TileFingerprint, MarksTheTilesUnderWhereATriangleFallsInAFrameThatIsNotInPixels) {
+    const auto square = [](ImU32 colour) {
+        auto frame = std::make_unique<Frame>(200, 100);
+        frame->rect({0, 0}, {200, 100}, 0xFF202020).rect({100.5F, 40}, {110, 50}, colour);
+        return frame;
+    };
+    for (const test::Coordinates& coordinates : std::initializer_list<test::Coordinates>{
+             {"at a scale of 2", {0, 0}, 2},
+             {"at a scale of a half", {0, 0}, 0.5F},
+             {"at a corner of (300, -200)", {300, -200}, 1},
+         }) {
+        TileFingerprint fingerprint;
+        const auto compare = [&](ImU32 colour, float moved_by) {
+            const auto frame = square(colour);
+            give(frame->data(), coordinates);
+            frame->data().DisplayPos.x += moved_by;
+            return marked(fingerprint.compare(frame->data()));
+        };
+        compare(0xFFFFFFFF, 0);
+        EXPECT_THAT(compare(0xFF0000FF, 0), ElementsAre(std::pair{3, 1})) << coordinates.name;
+        EXPECT_EQ(compare(0xFF0000FF, 10).size(), 7U * 4U) << "moved, " << coordinates.name;
+    }
 }
 
 // Blocks of triangles that are as they were are taken as a whole, but a block must not be taken
@@ -212,7 +239,8 @@ std::vector<Triangle> touching(const ImDrawData& frame, const PixelArea& area) {
     std::vector<Triangle> triangles;
     for_each_triangle(frame, [&](const PixelArea& scissor, const ImDrawVert& a, const ImDrawVert& b,
                                  const ImDrawVert& c) {
-        if (grid.tiles_under(bounds_of(a, b, c, scissor)).meets(grid.tiles_under(area)))
+        if (grid.tiles_under(bounds_of(Placement(frame), a, b, c, scissor))
+                .meets(grid.tiles_under(area)))
             triangles.push_back(triangle(a, b, c));
     });
     return triangles;

@@ -81,23 +81,26 @@ inline int ceiling_of(float coordinate) {
 
 } // namespace detail
 
-/// Pixels that a triangle may touch, within an area, with a margin of a pixel on each side. A
-/// triangle with a corner that is not a number or is far away may touch any of them.
-inline PixelArea bounds_of(const ImDrawVert& a, const ImDrawVert& b, const ImDrawVert& c,
-                           const PixelArea& within) {
+/// Pixels that a triangle may touch, within an area, with a margin of a pixel on each side: the
+/// bounds of its corners as the renderer places them. A triangle with a corner that is not a number
+/// or is far away may touch any of them.
+inline PixelArea bounds_of(const Placement& placement, const ImDrawVert& a, const ImDrawVert& b,
+                           const ImDrawVert& c, const PixelArea& within) {
     using namespace detail;
-    const float min_x = std::min({a.pos.x, b.pos.x, c.pos.x});
-    const float max_x = std::max({a.pos.x, b.pos.x, c.pos.x});
-    const float min_y = std::min({a.pos.y, b.pos.y, c.pos.y});
-    const float max_y = std::max({a.pos.y, b.pos.y, c.pos.y});
+    // Placing a corner (a subtraction, then a multiplication by a scale above zero) never reorders
+    // two, even as it rounds: so the bounds of the places are the places of the bounds.
+    const ImVec2 least = placement.pixel_of(
+        {std::min({a.pos.x, b.pos.x, c.pos.x}), std::min({a.pos.y, b.pos.y, c.pos.y})});
+    const ImVec2 most = placement.pixel_of(
+        {std::max({a.pos.x, b.pos.x, c.pos.x}), std::max({a.pos.y, b.pos.y, c.pos.y})});
     // A NaN passes through a sum, where the comparisons of `min` and `max` would drop it.
     const float sum = a.pos.x + b.pos.x + c.pos.x + a.pos.y + b.pos.y + c.pos.y;
-    if (!(sum - sum == 0 && min_x >= -FAR && max_x <= FAR && min_y >= -FAR && max_y <= FAR))
+    if (!(sum - sum == 0 && least.x >= -FAR && most.x <= FAR && least.y >= -FAR && most.y <= FAR))
         return within;
-    return {std::clamp(floor_of(min_x - MARGIN), within.left, within.right),
-            std::clamp(floor_of(min_y - MARGIN), within.top, within.bottom),
-            std::clamp(ceiling_of(max_x + MARGIN), within.left, within.right),
-            std::clamp(ceiling_of(max_y + MARGIN), within.top, within.bottom)};
+    return {std::clamp(floor_of(least.x - MARGIN), within.left, within.right),
+            std::clamp(floor_of(least.y - MARGIN), within.top, within.bottom),
+            std::clamp(ceiling_of(most.x + MARGIN), within.left, within.right),
+            std::clamp(ceiling_of(most.y + MARGIN), within.top, within.bottom)};
 }
 
 } // namespace tavrin::window

@@ -14,6 +14,7 @@ const ImDrawData& PartialFrame::cut(const ImDrawData& frame, const TileGrid& gri
                                     std::span<const PixelArea> areas,
                                     const TileFingerprint& fingerprint) {
     map_areas(grid, areas);
+    placement_ = Placement(frame);
     blocks_ = fingerprint.blocks();
     stretches_ = fingerprint.stretches();
     next_block_ = 0;
@@ -114,8 +115,8 @@ void PartialFrame::cut_command(const ImDrawData& frame, const ImDrawList& from,
 /// Into the bucket of each area that holds a tile that the triangle may touch.
 void PartialFrame::sort_triangle(const ImDrawVert* vertices, const ImDrawIdx* triangle,
                                  const PixelArea& scissor) {
-    const PixelArea tiles = grid_.tiles_under(
-        bounds_of(vertices[triangle[0]], vertices[triangle[1]], vertices[triangle[2]], scissor));
+    const PixelArea tiles = grid_.tiles_under(bounds_of(
+        placement_, vertices[triangle[0]], vertices[triangle[1]], vertices[triangle[2]], scissor));
     sorted_to_.clear();
     for (int row = tiles.top; row < tiles.bottom; ++row) {
         for (int column = tiles.left; column < tiles.right; ++column) {

@@ -46,6 +46,7 @@ private:
     std::vector<ImDrawList*> shown_;
 
     TileGrid grid_;
+    Placement placement_;
     std::vector<std::uint16_t> area_of_tile_;
     std::vector<std::uint32_t> area_tiles_before_; ///< Of tiles in areas above and left of each.
     std::span<const TileFingerprint::Block> blocks_;

@@ -119,6 +119,10 @@ const TileGrid& TileFingerprint::compare(const ImDrawData& frame) {
         in_block_.assign(changed_.marked.size(), 0);
         reached_.assign(changed_.marked.size(), 0);
     }
+    if (placement_ != Placement(frame)) {
+        placement_ = Placement(frame);
+        forget(); // the same triangles now fall on other pixels
+    }
     std::swap(blocks_, earlier_blocks_);
     std::swap(shares_, earlier_shares_);
     std::swap(stretches_, earlier_stretches_);
@@ -256,7 +260,7 @@ void TileFingerprint::take_shares_from_triangles(const ImDrawList& list, const I
         const ImDrawVert& a = vertices[index[i]];
         const ImDrawVert& b = vertices[index[i + 1]];
         const ImDrawVert& c = vertices[index[i + 2]];
-        const PixelArea tiles = changed_.tiles_under(bounds_of(a, b, c, scissor));
+        const PixelArea tiles = changed_.tiles_under(bounds_of(placement_, a, b, c, scissor));
         if (tiles.empty()) continue;
         block.tiles = spanning(block.tiles, tiles);
         PixelArea& stretch = stretches_[block.first_stretch + i / 3 / STRETCH_TRIANGLES];

@@ -16,9 +16,11 @@ namespace tavrin::window {
 /// texture and its clip rectangle. So a pixel's colour at the end depends only on the list of
 /// triangles that may touch it, in the order they are drawn. A tile keeps a hash of that list for
 /// every triangle whose bounds meet it; where the hash is the same as last frame's, so is the
-/// list, and so are all of the tile's pixels. What else the renderer uses (its shader, its blend
-/// settings, the projection from the size of the frame) is the same from one frame to the next,
-/// except for the fonts' texture, after whose replacement the caller forgets.
+/// list, and so are all of the tile's pixels. A triangle goes to the tiles under the pixels where
+/// the renderer places it, whatever the frame's corner and scale. What else the renderer uses (its
+/// shader, its blend settings, the projection from the frame's size, corner and scale) is the same
+/// from one frame to the next, except when the size, the corner or the scale changes, after which
+/// all tiles are marked, and the fonts' texture, after whose replacement the caller forgets.
 ///
 /// It reads the frame's triangles as they come from the check at the door (`FrameCheck`): every
 /// index names a vertex of its list.
@@ -45,7 +47,8 @@ public:
     };
 
     /// The tiles that may differ from the last frame's: all of them in the first frame, after a
-    /// change of size, after `forget`, and in a frame that asks the renderer to call back.
+    /// change of size, corner or scale, after `forget`, and in a frame that asks the renderer to
+    /// call back.
     const TileGrid& compare(const ImDrawData& frame);
 
     /// So that the next frame is drawn whole.
@@ -79,6 +82,7 @@ private:
                                     std::uint64_t state, const PixelArea& scissor);
 
     TileGrid changed_;
+    Placement placement_;
     std::vector<std::uint64_t> hashes_, last_;
     std::vector<Block> blocks_, earlier_blocks_;
     std::vector<Share> shares_, earlier_shares_;
