@@ -27,8 +27,9 @@ constexpr int FRAMES = 48;
 /// Frames that change a little at a time, as an editor's do: a trace that moves every frame, a
 /// translucent disc that wanders over text and under a clipped bar, a number in a clipped field
 /// that changes now and then, a shape that goes away, and some frames just like the one before.
-/// So many vertices come first, and change now and then, that 16-bit indices alone cannot reach
-/// them and the rest.
+/// Things change at the edges too: a light in the first tile, a meter in the last column that
+/// reaches the bottom right corner, a bar along the bottom. So many vertices come first, and
+/// change now and then, that 16-bit indices alone cannot reach them and the rest.
 void build_frame(int number, float width, float height) {
     ImDrawList& list = *ImGui::GetForegroundDrawList();
     const ImU32 corner = number / 4 % 2 == 0 ? IM_COL32_WHITE : IM_COL32(163, 230, 53, 255);
@@ -67,6 +68,14 @@ void build_frame(int number, float width, float height) {
     list.PopClipRect();
     if (number < FRAMES / 2)
         list.AddTriangleFilled({20, 290}, {60, 250}, {90, 295}, IM_COL32(244, 114, 182, 200));
+
+    const float step = static_cast<float>(moving % 7);
+    list.AddCircleFilled({8, 8}, 3 + step / 2, IM_COL32(250, 80, 80, 255));
+    list.PushClipRect({384, 40}, {width, height});
+    list.AddRectFilled({392, height - 40 - 30 * step}, {width, height},
+                       IM_COL32(52, 211, 153, 200));
+    list.PopClipRect();
+    list.AddRectFilled({100, height - 6}, {160 + 25 * step, height}, IM_COL32(96, 165, 250, 255));
 }
 
 /// In pixels, as the editor's frames are; in points of two pixels; and placed elsewhere on a
