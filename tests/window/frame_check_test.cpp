@@ -13,6 +13,7 @@ namespace tavrin::window {
 namespace {
 
 using test::HandMadeFrame;
+using test::pixels_of;
 
 constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
 constexpr float INFINITE = std::numeric_limits<float>::infinity();
@@ -24,13 +25,6 @@ void squares(HandMadeFrame& frame, bool with_middle = true) {
     frame.rect({2, 2}, {20, 20}, 0xFF2040F0, {0, 0, WIDTH, HEIGHT});
     if (with_middle) frame.rect({22, 2}, {40, 20}, 0xFF20F040, {1, 0, WIDTH, HEIGHT});
     frame.rect({42, 2}, {60, 20}, 0xFFF04020, {2, 0, WIDTH, HEIGHT});
-}
-
-std::vector<std::uint32_t> pixels_of(const PixelImage& image) {
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < image.height; ++y)
-        pixels.insert(pixels.end(), image.row(y), image.row(y) + image.width);
-    return pixels;
 }
 
 const PixelArea CANVAS{0, 0, static_cast<int>(WIDTH), static_cast<int>(HEIGHT)};

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "window/drawing/rasterizer.h"
+
 #include <imgui.h>
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 namespace tavrin::test {
 
@@ -80,6 +84,14 @@ inline void give(ImDrawData& frame, const Coordinates& coordinates) {
     frame.DisplaySize = {frame.DisplaySize.x / coordinates.scale,
                          frame.DisplaySize.y / coordinates.scale};
     frame.FramebufferScale = {coordinates.scale, coordinates.scale};
+}
+
+/// Row by row, without what lies past each row's end.
+inline std::vector<std::uint32_t> pixels_of(const window::PixelImage& image) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height; ++y)
+        pixels.insert(pixels.end(), image.row(y), image.row(y) + image.width);
+    return pixels;
 }
 
 } // namespace tavrin::test

@@ -19,6 +19,7 @@ namespace {
 
 using test::Coordinates;
 using test::give;
+using test::pixels_of;
 using test::VirtualScreen;
 
 constexpr PixelSize SIZE{400, 300};
@@ -282,13 +283,6 @@ TEST_P(PartialDrawing, DrawsAllOfTheFirstFrameAtANewSizeAndAfterNewFonts) {
     screen.clear(child, false);
     with_new_fonts.draw(0);
     EXPECT_EQ(screen.picture_of(child), small);
-}
-
-std::vector<std::uint32_t> pixels_of(const PixelImage& image) {
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < image.height; ++y)
-        pixels.insert(pixels.end(), image.row(y), image.row(y) + image.width);
-    return pixels;
 }
 
 TEST(PartialDrawingOnTheProcessor, GivesThePictureThatDrawingAllOfEachFrameGives) {
