@@ -32,7 +32,7 @@ v3_result can_process_sample_size(void*, std::int32_t size) {
 v3_result setup_processing(void* self, v3_process_setup* setup) {
     if (!setup || !is_positive_float(setup->sample_rate)) return V3_INVALID_ARG;
     if (setup->symbolic_sample_size != V3_SAMPLE_32) return V3_FALSE;
-    Instance::of(self).sample_rate = setup->sample_rate;
+    Instance::of(self).sample_rate.store(setup->sample_rate);
     return V3_OK;
 }
 
