@@ -37,7 +37,7 @@ v3_result setup_processing(void* self, v3_process_setup* setup) {
 }
 
 v3_result set_processing(void* self, v3_bool on) {
-    // Not the host's reset: that is an activation, which builds a new engine.
+    // Not the host's reset, which lets the tails ring: that is an activation.
     if (on) Instance::of(self).plugin.release_notes();
     return V3_OK;
 }
