@@ -22,8 +22,10 @@ bool is_finite(const ImVec2& pair) {
     return std::isfinite(pair.x) && std::isfinite(pair.y);
 }
 
-bool is_near(const ImVec2& pixel) {
-    return std::abs(pixel.x) <= FARTHEST_CLIP && std::abs(pixel.y) <= FARTHEST_CLIP; // not NaN
+/// Whether a clip rectangle's corner, in pixels, leaves the renderer's scissor in ints defined.
+bool fits_int_scissor(const ImVec2& corner) {
+    return std::abs(corner.x) <= INT_SCISSOR_REACH &&
+           std::abs(corner.y) <= INT_SCISSOR_REACH; // not NaN
 }
 
 /// Its corner, size and scale, and the size of its canvas.
@@ -144,8 +146,8 @@ std::optional<Mend> FrameCheck::fault_of(const Placement& placement, const ImDra
                                          const ImDrawCmd& command) const {
     if (command.UserCallback) return {};
     const ImVec4& clip = command.ClipRect;
-    if (!is_near(placement.pixel_of({clip.x, clip.y})) ||
-        !is_near(placement.pixel_of({clip.z, clip.w})))
+    if (!fits_int_scissor(placement.pixel_of({clip.x, clip.y})) ||
+        !fits_int_scissor(placement.pixel_of({clip.z, clip.w})))
         return Mend::FarClip;
     if (command.TextureId != fonts_) return Mend::OtherTexture;
     return fault_of_indices(list, command);

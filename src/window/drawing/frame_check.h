@@ -46,7 +46,7 @@ private:
 /// - each of its lists is there, with buffers of the sizes they say;
 /// - each command that draws starts within its list's buffers and reads indices within them, each
 ///   naming a vertex within its list's from the command's first; its clip rectangle is finite and,
-///   in pixels, within `FARTHEST_CLIP` of the canvas's corner, as the toolkit's OpenGL backend
+///   in pixels, within `INT_SCISSOR_REACH` of the canvas's corner, as the toolkit's OpenGL backend
 ///   needs; and its texture is the fonts'.
 ///
 /// A call-back is passed on as it is: what it draws is its own.
