@@ -1,14 +1,12 @@
 #pragma once
 
+#include "util/log.h"
+
 #include <exception>
-#include <string_view>
 
 namespace tavrin {
 
 // On any thread but the host's audio thread, which must not touch a file.
-
-/// Writes a line to standard error, for a failure that no window can show.
-void log_error(std::string_view message) noexcept;
 
 /// Runs `work` for a caller that cannot catch. An exception is logged, and gives false.
 template <class Work>

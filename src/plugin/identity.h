@@ -1,12 +1,14 @@
 #pragma once
 
+#include "util/log.h"
+
 #include <cstdint>
 #include <limits>
 
 /// What every host is told about the instrument.
 namespace tavrin::identity {
 
-inline constexpr const char* NAME = "Tavrin";
+inline constexpr const char* NAME = PRODUCT_NAME;
 inline constexpr const char* VENDOR = "Tavrin Audio";
 inline constexpr const char* VERSION = TAVRIN_VERSION;
 

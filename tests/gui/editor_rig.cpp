@@ -38,6 +38,7 @@ void EditorRig::frame(std::vector<InputEvent> events, double seconds) {
     input.events = std::move(events);
     last_frame = surface->frame(*app, input);
     input.dropped_files.clear();
+    if (each_frame) each_frame(*last_frame.draw_data);
 }
 
 bool EditorRig::eventually_shows(std::string_view text) {

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace tavrin::test {
 
 /// An editor with no window, no host and no engine, and a user's hands and eyes.
@@ -59,6 +61,8 @@ protected:
     gui::Layout layout{{}};
     window::FrameInput input;
     gui::Surface::Frame last_frame;
+    /// Given each frame as the window's renderer is.
+    std::function<void(const ImDrawData&)> each_frame;
 };
 
 /// With the window open at its default size.

@@ -1,6 +1,7 @@
 #include "gui/screen.h"
 
 #include "gui/toolkit/pixels.h"
+#include "window/drawing/frame_check.h"
 
 #include <map>
 #include <span>
@@ -53,8 +54,15 @@ std::optional<gui::Rect> body_of(const ImDrawList& list, float scale) {
 } // namespace
 
 Screen::Screen(const ImDrawData& frame, const ImFontAtlas& atlas, float scale) {
+    // What the window's renderer is given: a faulty widget is not seen, as it is not drawn.
+    window::FrameCheck check;
+    check.use_fonts(atlas.TexID);
+    const window::FrameCheck::Passed passed = check.check(frame);
+    if (!passed.frame) return;
+    const ImDrawData& drawn = *passed.frame;
+
     const auto characters = characters_of(atlas);
-    for (const ImDrawList* list : std::span(frame.CmdLists, frame.CmdListsCount)) {
+    for (const ImDrawList* list : std::span(drawn.CmdLists, drawn.CmdListsCount)) {
         if (const std::optional<gui::Rect> body = body_of(*list, scale); body && list->_OwnerName)
             windows_.push_back({list->_OwnerName, *body});
         for (const ImDrawCmd& command : list->CmdBuffer) {

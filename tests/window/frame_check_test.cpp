@@ -3,13 +3,23 @@
 #include "hand_made_frame.h"
 #include "window/drawing/soft_renderer.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <functional>
 #include <limits>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace tavrin::window {
+
+/// For a test's failure.
+void PrintTo(const Mends& mends, std::ostream* out) {
+    for (int k = 0; k < MEND_KINDS; ++k)
+        if (mends.has(static_cast<Mend>(k)))
+            *out << "[" << description_of(static_cast<Mend>(k)) << "] ";
+}
+
 namespace {
 
 using test::HandMadeFrame;
@@ -29,6 +39,14 @@ void squares(HandMadeFrame& frame, bool with_middle = true) {
 
 const PixelArea CANVAS{0, 0, static_cast<int>(WIDTH), static_cast<int>(HEIGHT)};
 
+const auto OTHER_TEXTURE = reinterpret_cast<ImTextureID>(std::uintptr_t{1});
+
+Mends only(Mend kind) {
+    Mends mends;
+    mends.add(kind);
+    return mends;
+}
+
 /// The clip rectangles' left edges of a frame's commands, which tell the squares apart.
 std::vector<float> commands_of(const ImDrawData& frame) {
     std::vector<float> lefts;
@@ -43,28 +61,31 @@ std::vector<float> commands_of(const ImDrawData& frame) {
 TEST(FrameCheck, LeavesOutEachCommandThatReadsOrDrawsFromWhatItCannot) {
     struct Case {
         const char* name;
+        Mend kind;
         std::function<void(ImDrawCmd&, HandMadeFrame&)> spoil;
     };
-    const auto other_texture = reinterpret_cast<ImTextureID>(std::uintptr_t{1});
-    for (const auto& [name, spoil] : std::initializer_list<Case>{
-             {"an index past the vertices", [](auto&, auto&f) { f.index(8) = 12; }},
-             {"vertices counted from past the list's",
+    for (const auto& [name, kind, spoil] : std::initializer_list<Case>{
+             {"an index past the vertices", Mend::VertexPastList,
+              [](auto&, auto&f) { f.index(8) = 12; }},
+             {"vertices counted from past the list's", Mend::VertexPastList,
               [](auto&command, auto&) { command.VtxOffset = 5; }},
-             {"indices past the list's", [](auto&command, auto&) { command.IdxOffset = 15; }},
-             {"no indices, and vertices from far past the list's",
+             {"indices past the list's", Mend::IndicesPastList,
+              [](auto&command, auto&) { command.IdxOffset = 15; }},
+             {"no indices, and vertices from far past the list's", Mend::IndicesPastList,
               [](auto&command, auto&) {
                   command.ElemCount = 0;
                   command.VtxOffset = 0x7FFF'FFFF;
               }},
-             {"indices that wrap around the end of an offset",
+             {"indices that wrap around the end of an offset", Mend::IndicesPastList,
               [](auto&command, auto&) { command.IdxOffset = 0xFFFF'FFFA; }},
-             {"a clip rectangle that is not a number",
+             {"a clip rectangle that is not a number", Mend::FarClip,
               [](auto&command, auto&) { command.ClipRect.w = NOT_A_NUMBER; }},
-             {"an endless clip rectangle",
+             {"an endless clip rectangle", Mend::FarClip,
               [](auto&command, auto&) { command.ClipRect.y = -INFINITE; }},
-             {"a clip rectangle farther than an int reaches",
+             {"a clip rectangle farther than an int reaches", Mend::FarClip,
               [](auto&command, auto&) { command.ClipRect.z = 3e9F; }},
-             {"another texture", [&](auto&command, auto&) { command.TextureId = other_texture; }},
+             {"another texture", Mend::OtherTexture,
+              [&](auto&command, auto&) { command.TextureId = OTHER_TEXTURE; }},
          }) {
         HandMadeFrame frame(WIDTH, HEIGHT);
         squares(frame);
@@ -76,7 +97,8 @@ TEST(FrameCheck, LeavesOutEachCommandThatReadsOrDrawsFromWhatItCannot) {
         spoil(frame.command(1), frame);
         const FrameCheck::Passed passed = check.check(frame.data());
         ASSERT_NE(passed.frame, nullptr) << name;
-        EXPECT_TRUE(passed.repaired) << name;
+        EXPECT_TRUE(passed.repaired()) << name;
+        EXPECT_EQ(passed.mends, only(kind)) << name;
         EXPECT_EQ(commands_of(*passed.frame), (std::vector<float>{0, 2})) << name;
 
         HandMadeFrame without(WIDTH, HEIGHT);
@@ -102,7 +124,8 @@ TEST(FrameCheck, LeavesOutAListThatIsNotWhatItSays) {
         data.CmdListsCount = 2;
         FrameCheck check;
         const FrameCheck::Passed passed = check.check(data);
-        ASSERT_TRUE(passed.frame && passed.repaired);
+        ASSERT_TRUE(passed.repaired());
+        EXPECT_EQ(passed.mends, only(Mend::UnsoundList));
         ASSERT_EQ(passed.frame->CmdListsCount, 1);
         EXPECT_EQ(passed.frame->CmdLists[0]->CmdBuffer.Size, 3);
     }
@@ -160,10 +183,56 @@ TEST(FrameCheck, DrawsNothingOfAFrameWhoseOwnNumbersAreUnsound) {
 
         ImDrawData spoilt = frame.data();
         spoil(spoilt);
-        EXPECT_EQ(FrameCheck().check(spoilt).frame, nullptr) << name;
+        const FrameCheck::Passed passed = FrameCheck().check(spoilt);
+        EXPECT_EQ(passed.frame, nullptr) << name;
+        EXPECT_EQ(passed.mends, only(Mend::UnsoundFrame)) << name;
         EXPECT_TRUE(renderer.draw(spoilt).empty()) << name;
         EXPECT_EQ(pixels_of(renderer.picture()), before) << name;
     }
+}
+
+/// The lines written to standard error while `work` runs.
+template <class Work>
+std::vector<std::string> logged(const Work& work) {
+    testing::internal::CaptureStderr();
+    work();
+    std::vector<std::string> lines;
+    std::istringstream text(testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+// A faulty widget is faulty in every frame, and the rest of the picture hides it: the checked
+// build tells the developer where the first mend of each kind was made, once in the process.
+TEST(FrameCheck, ReportsTheFirstMendOfEachKindOnceAndOnlyInTheCheckedBuild) {
+#ifdef NDEBUG
+    constexpr bool CHECKED_BUILD = false;
+#else
+    constexpr bool CHECKED_BUILD = true;
+    FrameCheck::forget_reports();
+#endif
+    HandMadeFrame frame(WIDTH, HEIGHT);
+    squares(frame);
+    frame.index(3) = 99;
+    frame.command(1).TextureId = OTHER_TEXTURE;
+    frame.command(2).TextureId = OTHER_TEXTURE;
+    Mends found;
+    found.add(Mend::VertexPastList);
+    found.add(Mend::OtherTexture);
+
+    const std::vector<std::string> first =
+        logged([&] { EXPECT_EQ(FrameCheck().check(frame.data()).mends, found); });
+    if (CHECKED_BUILD) {
+        EXPECT_THAT(first, testing::ElementsAre(testing::HasSubstr("command 0 of list 0 "),
+                                                testing::HasSubstr("command 1 of list 0 ")));
+        EXPECT_THAT(first[1], testing::HasSubstr("texture"));
+    } else {
+        EXPECT_THAT(first, testing::IsEmpty());
+    }
+    // Another check, as another window's, has nothing new to say.
+    const std::vector<std::string> again =
+        logged([&] { EXPECT_EQ(FrameCheck().check(frame.data()).mends, found); });
+    EXPECT_THAT(again, testing::IsEmpty());
 }
 
 } // namespace

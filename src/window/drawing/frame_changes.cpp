@@ -15,7 +15,7 @@ FrameChanges::Redraw FrameChanges::compare(const ImDrawData& frame) {
     const ImDrawData& checked = *passed.frame;
     const PixelArea canvas = canvas_of(checked);
     if (canvas.empty()) return {};
-    if (passed.repaired) forget(); // what was left out may have been anywhere
+    if (passed.repaired()) forget(); // what was left out may have been anywhere
 
     const TileGrid& changed = fingerprint_.compare(checked);
     const std::size_t count = changed.marked_count();

@@ -2,6 +2,15 @@
 
 #include "window/drawing/index_range.h"
 
+#ifndef NDEBUG
+#include "util/log.h"
+
+#include <fmt/format.h>
+
+#include <atomic>
+#include <string>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -13,8 +22,10 @@ bool is_finite(const ImVec2& pair) {
     return std::isfinite(pair.x) && std::isfinite(pair.y);
 }
 
-bool is_near(const ImVec2& pixel) {
-    return std::abs(pixel.x) <= FARTHEST_CLIP && std::abs(pixel.y) <= FARTHEST_CLIP; // not NaN
+/// Whether a clip rectangle's corner, in pixels, leaves the renderer's scissor in ints defined.
+bool fits_int_scissor(const ImVec2& corner) {
+    return std::abs(corner.x) <= INT_SCISSOR_REACH &&
+           std::abs(corner.y) <= INT_SCISSOR_REACH; // not NaN
 }
 
 /// Its corner, size and scale, and the size of its canvas.
@@ -53,31 +64,93 @@ std::span<ImDrawList* const> lists_of(const ImDrawData& frame) {
 }
 
 /// Even a command without indices starts within its list's buffers, as its first places are taken.
-bool indices_are_within(const ImDrawList& list, const ImDrawCmd& command) {
+std::optional<Mend> fault_of_indices(const ImDrawList& list, const ImDrawCmd& command) {
     if (std::int64_t{command.IdxOffset} + command.ElemCount > list.IdxBuffer.Size ||
         std::int64_t{command.VtxOffset} > list.VtxBuffer.Size)
-        return false;
-    if (command.ElemCount == 0) return true;
+        return Mend::IndicesPastList;
+    if (command.ElemCount == 0) return {};
     const ImDrawIdx highest =
         index_range(list.IdxBuffer.Data + command.IdxOffset, command.ElemCount).second;
-    return std::int64_t{command.VtxOffset} + highest < list.VtxBuffer.Size;
+    if (std::int64_t{command.VtxOffset} + highest >= list.VtxBuffer.Size)
+        return Mend::VertexPastList;
+    return {};
 }
+
+/// Where a mend was made: the list's place in the frame, and the command's in the list, if it
+/// was a command that was left out. The toolkit names each list for the window it belongs to.
+struct Place {
+    int list = -1, command = -1;
+    const char* window = nullptr;
+};
+
+#ifndef NDEBUG
+std::atomic<unsigned> reported_kinds = 0;
+
+/// The first time in the process that a mend of its kind is made.
+void report(Mend kind, const Place& place) {
+    const unsigned bit = 1U << static_cast<unsigned>(kind);
+    if ((reported_kinds.fetch_or(bit) & bit) != 0) return;
+    std::string where = "a frame";
+    if (place.list >= 0) {
+        const std::string window =
+            place.window ? fmt::format(" (the toolkit's window \"{}\")", place.window) : "";
+        where = fmt::format("list {}{} of a frame", place.list, window);
+    }
+    if (place.command >= 0) where = fmt::format("command {} of {}", place.command, where);
+    log_error(fmt::format("drawing {}: {}", where, description_of(kind)));
+}
+#else
+void report(Mend /*kind*/, const Place& /*place*/) {}
+#endif
 
 } // namespace
 
-FrameCheck::Passed FrameCheck::check(const ImDrawData& frame) {
-    if (!frame_is_sound(frame)) return {};
-    if (all_sound(frame)) return {&frame, false};
-    return {&repaired(frame), true};
+const char* description_of(Mend kind) {
+    switch (kind) {
+    case Mend::UnsoundFrame:
+        return "its corner, size, scale or count of lists is unsound, and none of it is drawn";
+    case Mend::UnsoundList:
+        return "it is not there, or its buffers are not the sizes they say, and it is left out";
+    case Mend::FarClip:
+        return "its clip rectangle is not a number or too far away, and it is left out";
+    case Mend::OtherTexture:
+        return "it draws from a texture that is not the fonts', and is left out";
+    case Mend::IndicesPastList:
+        return "its indices or first vertex lie past its list's buffers, and it is left out";
+    case Mend::VertexPastList:
+        return "an index of it names a vertex past its list's, and it is left out";
+    }
+    return "unknown";
 }
 
-bool FrameCheck::command_is_sound(const Placement& placement, const ImDrawList& list,
-                                  const ImDrawCmd& command) const {
-    if (command.UserCallback) return true;
+#ifndef NDEBUG
+void FrameCheck::forget_reports() {
+    reported_kinds.store(0);
+}
+#endif
+
+FrameCheck::Passed FrameCheck::check(const ImDrawData& frame) {
+    Passed passed;
+    if (!frame_is_sound(frame)) {
+        passed.mends.add(Mend::UnsoundFrame);
+        report(Mend::UnsoundFrame, {});
+    } else if (all_sound(frame)) {
+        passed.frame = &frame;
+    } else {
+        passed.frame = &repaired(frame, passed.mends);
+    }
+    return passed;
+}
+
+std::optional<Mend> FrameCheck::fault_of(const Placement& placement, const ImDrawList& list,
+                                         const ImDrawCmd& command) const {
+    if (command.UserCallback) return {};
     const ImVec4& clip = command.ClipRect;
-    return is_near(placement.pixel_of({clip.x, clip.y})) &&
-           is_near(placement.pixel_of({clip.z, clip.w})) && command.TextureId == fonts_ &&
-           indices_are_within(list, command);
+    if (!fits_int_scissor(placement.pixel_of({clip.x, clip.y})) ||
+        !fits_int_scissor(placement.pixel_of({clip.z, clip.w})))
+        return Mend::FarClip;
+    if (command.TextureId != fonts_) return Mend::OtherTexture;
+    return fault_of_indices(list, command);
 }
 
 bool FrameCheck::all_sound(const ImDrawData& frame) const {
@@ -85,24 +158,38 @@ bool FrameCheck::all_sound(const ImDrawData& frame) const {
     for (const ImDrawList* const list : lists_of(frame)) {
         if (!list_is_sound(list)) return false;
         for (const ImDrawCmd& command : list->CmdBuffer)
-            if (!command_is_sound(placement, *list, command)) return false;
+            if (fault_of(placement, *list, command)) return false;
     }
     return true;
 }
 
-const ImDrawData& FrameCheck::repaired(const ImDrawData& frame) {
+const ImDrawData& FrameCheck::repaired(const ImDrawData& frame, Mends& mends) {
     const Placement placement(frame);
     repaired_ = frame;
     repaired_.TotalIdxCount = 0;
     repaired_.TotalVtxCount = 0;
     shown_.clear();
-    for (const ImDrawList* const list : lists_of(frame)) {
-        if (!list_is_sound(list)) continue;
+    const std::span<ImDrawList* const> lists = lists_of(frame);
+    for (int l = 0; l < std::ssize(lists); ++l) {
+        const ImDrawList* const list = lists[l];
+        if (!list_is_sound(list)) {
+            mends.add(Mend::UnsoundList);
+            report(Mend::UnsoundList, {.list = l});
+            continue;
+        }
         if (lists_.size() <= shown_.size()) lists_.push_back(std::make_unique<ImDrawList>(nullptr));
         ImDrawList& kept = *lists_[shown_.size()];
+        kept._OwnerName = list->_OwnerName;
         kept.CmdBuffer.resize(0);
-        for (const ImDrawCmd& command : list->CmdBuffer)
-            if (command_is_sound(placement, *list, command)) kept.CmdBuffer.push_back(command);
+        for (int c = 0; c < list->CmdBuffer.Size; ++c) {
+            const ImDrawCmd& command = list->CmdBuffer[c];
+            if (const std::optional<Mend> fault = fault_of(placement, *list, command)) {
+                mends.add(*fault);
+                report(*fault, {.list = l, .command = c, .window = list->_OwnerName});
+            } else {
+                kept.CmdBuffer.push_back(command);
+            }
+        }
         if (kept.CmdBuffer.empty()) continue;
         copy_buffer(list->IdxBuffer, kept.IdxBuffer);
         copy_buffer(list->VtxBuffer, kept.VtxBuffer);

@@ -19,13 +19,14 @@ bool is_in_pixels(const ImDrawData& frame) {
 
 PixelArea scissor_of(const ImDrawData& frame, const ImDrawCmd& command) {
     const Placement placement(frame);
-    const auto near = [](float pixels) {
-        return std::clamp(pixels, -FARTHEST_CLIP, FARTHEST_CLIP);
+    const auto within_reach = [](float pixels) {
+        return std::clamp(pixels, -INT_SCISSOR_REACH, INT_SCISSOR_REACH);
     };
     const ImVec2 min = placement.pixel_of({command.ClipRect.x, command.ClipRect.y});
     const ImVec2 max = placement.pixel_of({command.ClipRect.z, command.ClipRect.w});
     if (!(max.x > min.x && max.y > min.y)) return {}; // false for NaN too
-    const float left = near(min.x), top = near(min.y), right = near(max.x), bottom = near(max.y);
+    const float left = within_reach(min.x), top = within_reach(min.y);
+    const float right = within_reach(max.x), bottom = within_reach(max.y);
 
     // The renderer truncates the corner and the size, and counts rows from the bottom. Summed in
     // 64 bits, as the canvas's height may be anything up to the largest int.

@@ -46,14 +46,17 @@ struct Placement {
 /// of it be drawn alone, with clip rectangles that the renderer turns into exactly those pixels.
 bool is_in_pixels(const ImDrawData& frame);
 
-/// How far from the canvas's corner, in pixels, a clip rectangle's corners may lie: farther, and
-/// the renderer's conversion of a corner, or of the size between two, to an int may not be defined.
-/// It is far beyond any canvas, and a whole number that a float holds exactly.
-inline constexpr auto FARTHEST_CLIP = static_cast<float>(1 << 29);
+/// How far from the canvas's corner, in pixels, a clip rectangle's corners may lie, so that the
+/// scissor that the renderer gives OpenGL in ints is defined. It converts a corner's column, the
+/// canvas's height less a corner's row, and the size between two corners: within 2^29 of the
+/// corner, the size is at most 2^30 and the height less a row at most 2^29 + 2^15, as no side is
+/// longer than `FrameCheck::LONGEST_SIDE`; all below an int's 2^31. It is far beyond any canvas,
+/// and a whole number that a float holds exactly.
+inline constexpr auto INT_SCISSOR_REACH = static_cast<float>(1 << 29);
 
 /// The pixels that a command may change: its clip rectangle, cut to whole pixels the way the
 /// renderer cuts it, which is not always by rounding. Defined for any clip rectangle: a corner
-/// beyond `FARTHEST_CLIP` is taken to lie there, which changes no pixel of the canvas.
+/// beyond `INT_SCISSOR_REACH` is taken to lie there, which changes no pixel of the canvas.
 PixelArea scissor_of(const ImDrawData& frame, const ImDrawCmd& command);
 
 /// A clip rectangle that the renderer turns into exactly this area, in a frame that is in pixels.
@@ -64,11 +67,14 @@ namespace detail {
 /// Beyond the rasteriser's snapping of a vertex to its grid, which is far less than a pixel.
 inline constexpr float MARGIN = 1;
 
-/// Farther than any frame reaches, and near enough for a whole number of pixels.
-inline constexpr float FAR = 1e7F;
+/// How far a triangle's corners may lie, in pixels, for its bounds to be found in whole pixels.
+/// Below 2^24 (16,777,216) a float holds every whole number, so there the floor and the ceiling
+/// by conversion to an int are exact, and the margin of a pixel is not rounded away. 10^7 is a
+/// round figure below that, and far beyond any canvas, whose sides are at most 2^15 pixels.
+inline constexpr float WHOLE_PIXEL_REACH = 1e7F;
 
-// For a coordinate no farther than `FAR`. Faster than the library's, which matters in a function
-// that runs for each triangle of each frame.
+// For a coordinate no farther than `WHOLE_PIXEL_REACH`. Faster than the library's, which matters in
+// a function that runs for each triangle of each frame.
 inline int floor_of(float coordinate) {
     const auto whole = static_cast<int>(coordinate);
     return static_cast<float>(whole) > coordinate ? whole - 1 : whole;
@@ -95,7 +101,9 @@ inline PixelArea bounds_of(const Placement& placement, const ImDrawVert& a, cons
         {std::max({a.pos.x, b.pos.x, c.pos.x}), std::max({a.pos.y, b.pos.y, c.pos.y})});
     // A NaN passes through a sum, where the comparisons of `min` and `max` would drop it.
     const float sum = a.pos.x + b.pos.x + c.pos.x + a.pos.y + b.pos.y + c.pos.y;
-    if (!(sum - sum == 0 && least.x >= -FAR && most.x <= FAR && least.y >= -FAR && most.y <= FAR))
+    constexpr float REACH = WHOLE_PIXEL_REACH;
+    if (!(sum - sum == 0 && least.x >= -REACH && most.x <= REACH && least.y >= -REACH &&
+          most.y <= REACH))
         return within;
     return {std::clamp(floor_of(least.x - MARGIN), within.left, within.right),
             std::clamp(floor_of(least.y - MARGIN), within.top, within.bottom),

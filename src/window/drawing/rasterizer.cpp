@@ -12,9 +12,13 @@ constexpr int SUBPIXEL_BITS = 8;
 constexpr std::int64_t SUBPIXELS = std::int64_t{1} << SUBPIXEL_BITS;
 constexpr std::int64_t HALF_PIXEL = SUBPIXELS / 2;
 
-/// A triangle with a corner farther than this many pixels is not drawn: its edge functions would
-/// not fit in 64 bits. No window comes near it.
-constexpr float FARTHEST = 1 << 20;
+/// How far from the picture's corner, in pixels, a triangle's corners may lie for its edge
+/// functions to be exact in 64 bits; a triangle with a corner farther is not drawn. Snapped, such
+/// a corner is at most 2^28 subpixels out and a side spans at most 2^29, so the products of two
+/// spans (the area, and a side's value at the origin) are at most 2^58 and their sums 2^59; the
+/// steps across a picture of at most 2^15 pixels a side add less than 2^53. That leaves nearly a
+/// factor of 16 below 2^63. No window comes near it.
+constexpr float EDGE_FUNCTION_REACH = 1 << 20;
 
 constexpr float CHANNEL_MAX = 255;
 
@@ -263,8 +267,9 @@ Paint tinted(const Colour& colour, const Rasterizer::Texel& texel) {
             colour.alpha * texel.alpha};
 }
 
-bool is_near(const ImVec2& place) {
-    return std::abs(place.x) <= FARTHEST && std::abs(place.y) <= FARTHEST; // false for NaN too
+bool edge_functions_fit(const ImVec2& place) {
+    return std::abs(place.x) <= EDGE_FUNCTION_REACH &&
+           std::abs(place.y) <= EDGE_FUNCTION_REACH; // false for NaN too
 }
 
 Corner snapped(const ImVec2& place) {
@@ -384,7 +389,7 @@ void Rasterizer::draw(const ImDrawData& frame, const PixelImage& image) const {
 
 void Rasterizer::draw_triangle(Corners corners, Places places, const PixelImage& image,
                                const PixelArea& clip) const {
-    if (!std::ranges::all_of(places, is_near)) return;
+    if (!std::ranges::all_of(places, edge_functions_fit)) return;
     std::array<Corner, 3> snaps{snapped(places[0]), snapped(places[1]), snapped(places[2])};
     const std::int64_t area = (snaps[1].x - snaps[0].x) * (snaps[2].y - snaps[0].y) -
                               (snaps[1].y - snaps[0].y) * (snaps[2].x - snaps[0].x);

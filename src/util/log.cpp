@@ -1,6 +1,4 @@
-#include "plugin/guard.h"
-
-#include "plugin/identity.h"
+#include "util/log.h"
 
 #include <cstdio>
 
@@ -8,7 +6,7 @@ namespace tavrin {
 
 void log_error(std::string_view message) noexcept {
     // Builds no string: the failure may be that memory has run out.
-    std::fprintf(stderr, "%s: %.*s\n", identity::NAME, static_cast<int>(message.size()),
+    std::fprintf(stderr, "%s: %.*s\n", PRODUCT_NAME, static_cast<int>(message.size()),
                  message.data());
 }
 
