@@ -10,6 +10,7 @@
 #include <clap/ext/state.h>
 #include <clap/ext/thread-check.h>
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -24,16 +25,28 @@ bool save(const clap_plugin* record, const clap_ostream* stream) {
     });
 }
 
-// The host that loads a state reads its values afterwards. Asked to rescan them from inside its
-// own load, a host may count the new values as the user's edit, and mark an untouched project
-// as changed.
+/// Each value as the host reads it.
+std::array<float, PARAM_COUNT> host_values(const TavrinParams& params) {
+    std::array<float, PARAM_COUNT> values{};
+    for (const ParamInfo& info : PARAMS) values[info.row] = params.plain(info.row);
+    return values;
+}
+
+// A host keeps its own copy of every value, and reads them again only when asked to. So a load
+// that changes one asks at once, from the load itself: a later callback on the main thread would
+// not serve, as a host need not grant one.
 bool load(const clap_plugin* record, const clap_istream* stream) {
     Instance& self = Instance::of(record);
     self.threads.expect(HostThread::Main, "load");
+    if (!stream) return false;
     const auto read = [stream](std::span<char> bytes) {
         return stream->read(stream, bytes.data(), bytes.size());
     };
-    return stream && self.plugin.load_state(read);
+    const std::array<float, PARAM_COUNT> before = host_values(self.plugin.params());
+    if (!self.plugin.load_state(read)) return false;
+    if (self.host_params && host_values(self.plugin.params()) != before)
+        self.host_params->rescan(&self.host, CLAP_PARAM_RESCAN_VALUES);
+    return true;
 }
 
 constexpr clap_plugin_state STATE{.save = save, .load = load};

@@ -107,23 +107,31 @@ TEST_F(Clap, ShowsSteppedRowsAsWholeNumbers) {
     EXPECT_STREQ(text, "32.00") << "half of the two bytes of × is no text";
 }
 
-// A host that asked to rescan from inside its own load may take the new values for an edit.
-TEST_F(Clap, GivesTheHostTheRestoredValuesWithoutAskingItToRescan) {
-    const auto& params = plugin.extension<clap_plugin_params>("clap.params");
-    const auto read = [&](ParamId row) {
-        double value = -1;
-        EXPECT_TRUE(params.get_value(record, plugin.id_of(row), &value));
-        return value;
+// A host keeps its own copy of every value and reads them again only when asked to, so a load
+// that changes any must ask; one that changes none, or fails, need not.
+TEST_F(Clap, HasTheHostReadTheValuesAgainWhenALoadChangesThem) {
+    const auto copied = [&] {
+        return std::tuple(plugin.copied_value(plugin.id_of(param::voices)),
+                          plugin.copied_value(plugin.id_of(param::osc1_wave)),
+                          plugin.copied_value(plugin.id_of(param::reso)));
     };
     plugin.activate(48000, 64);
-    ASSERT_EQ(std::tuple(read(param::voices), read(param::osc1_wave), read(param::reso)),
-              std::tuple(16, 2, 0.25));
+    ASSERT_EQ(copied(), std::tuple(16, 2, 0.25));
 
     // Whole numbers for the stepped rows; the linear 0..1 row as itself.
-    plugin.load_values({{param::voices, 4}, {param::osc1_wave, 3}, {param::reso, 0.5F}});
-    EXPECT_EQ(std::tuple(read(param::voices), read(param::osc1_wave), read(param::reso)),
-              std::tuple(4, 3, 0.5));
-    EXPECT_EQ(plugin.rescans(), 0);
+    const std::vector<Setting> loaded{
+        {param::voices, 4}, {param::osc1_wave, 3}, {param::reso, 0.5F}};
+    plugin.load_values(loaded);
+    EXPECT_EQ(copied(), std::tuple(4, 3, 0.5));
+    EXPECT_EQ(plugin.rescans(), 1);
+
+    plugin.load_values(loaded);
+    EXPECT_FALSE(plugin.load_state("{\"params\":"));
+    EXPECT_EQ(plugin.rescans(), 1) << "nothing changed";
+
+    plugin.load_values({{param::reso, 0.75F}});
+    EXPECT_EQ(copied(), std::tuple(4, 3, 0.75));
+    EXPECT_EQ(plugin.rescans(), 2);
 }
 
 TEST_F(Clap, IgnoresEventsOfAnotherNamespace) {
@@ -144,6 +152,7 @@ TEST_F(Clap, FollowsATempoChangeInsideABlock) {
                       .tempo = 240}};
     plugin.load_values({{param::arp_on, 1}});
     plugin.activate(48000, 8192);
+    plugin.reset(); // a new engine fades in; one after a reset, as after reactivation, does not
     const std::vector<float> in_one_block = render(8192, {note, faster});
 
     plugin.activate(48000, 8192);

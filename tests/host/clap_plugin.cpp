@@ -89,7 +89,12 @@ const void* ClapPlugin::host_extension(const clap_host* asking, const char* id) 
         .is_audio_thread = [](const clap_host* host) { return !owner(host).is_main_thread(); },
     };
     static constexpr clap_host_params PARAMS_EXTENSION{
-        .rescan = [](const clap_host* host, clap_param_rescan_flags) { ++owner(host).rescans_; },
+        .rescan =
+            [](const clap_host* host, clap_param_rescan_flags flags) {
+                ++owner(host).rescans_;
+                if (flags & (CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_ALL))
+                    owner(host).copy_values();
+            },
         .clear = [](const clap_host*, clap_id, clap_param_clear_flags) {},
         .request_flush = [](const clap_host* host) { owner(host).flush_requested_ = true; },
     };
@@ -155,7 +160,11 @@ ClapPlugin::Event ClapPlugin::to_event(const Message& message) const {
 void ClapPlugin::process(std::span<float> left, std::span<float> right,
                          std::span<const Message> messages) {
     events_.clear();
-    for (const Message& message : messages) events_.push_back(to_event(message));
+    for (const Message& message : messages) {
+        events_.push_back(to_event(message));
+        if (events_.back().header.type == CLAP_EVENT_PARAM_VALUE)
+            copy(events_.back().change.param_id, events_.back().change.value);
+    }
     require(process_events(left, right, events_) != CLAP_PROCESS_ERROR, "processing failed");
 }
 
@@ -192,6 +201,19 @@ void ClapPlugin::list_parameters() {
              .default_normalized = to_normalized(info.id, info.default_value),
              .automatable = (info.flags & CLAP_PARAM_IS_AUTOMATABLE) != 0});
     }
+    copy_values();
+}
+
+void ClapPlugin::copy_values() {
+    for (const clap_param_info& info : infos_) {
+        double value = 0;
+        require(params_->get_value(plugin_, info.id, &value), "no such parameter");
+        copies_[info.id].store(value);
+    }
+}
+
+void ClapPlugin::copy(std::uint32_t id, double value) {
+    if (const auto found = copies_.find(id); found != copies_.end()) found->second.store(value);
 }
 
 const clap_param_info* ClapPlugin::find_info(std::uint32_t id) const {
@@ -217,6 +239,7 @@ double ClapPlugin::value(std::uint32_t id) {
 
 void ClapPlugin::set_value(std::uint32_t id, double normalized) {
     const Event change = to_event({0, ParamChange{id, normalized}});
+    copy(id, change.change.value);
     flush({&change, 1});
 }
 
@@ -242,6 +265,7 @@ bool ClapPlugin::receive(const clap_output_events* list, const clap_event_header
     auto& self = *static_cast<ClapPlugin*>(list->ctx);
     if (header->type == CLAP_EVENT_PARAM_VALUE) {
         const auto& change = *reinterpret_cast<const clap_event_param_value*>(header);
+        self.copy(change.param_id, change.value);
         self.gestures_.push_back({Gesture::Kind::Set, change.param_id,
                                   self.to_normalized(change.param_id, change.value)});
         return true;

@@ -8,6 +8,8 @@
 #include <clap/ext/params.h>
 #include <clap/plugin.h>
 
+#include <atomic>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -74,6 +76,10 @@ public:
     /// How often the plug-in has asked for its values to be read again.
     int rescans() const { return rescans_; }
 
+    /// The host's own copy of a plain value, as hosts keep one: read when the parameters are
+    /// listed and at each rescan of values, and followed through every change that it hears of.
+    double copied_value(std::uint32_t id) const { return copies_.at(id).load(); }
+
     /// The ids of the host's extensions that the plug-in has asked for.
     std::set<std::string> asked_extensions() const;
 
@@ -83,6 +89,8 @@ private:
 
     bool is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
     void list_parameters();
+    void copy_values();
+    void copy(std::uint32_t id, double value);
     void flush(std::span<const Event> events);
     const clap_param_info* find_info(std::uint32_t id) const;
     double to_normalized(std::uint32_t id, double value) const;
@@ -104,6 +112,8 @@ private:
     bool active_ = false;
     bool flush_requested_ = false;
     int rescans_ = 0;
+    /// Made whole as the parameters are listed. Changes come on the audio thread too.
+    std::map<std::uint32_t, std::atomic<double>> copies_;
 
     mutable std::mutex asked_mutex_; ///< The plug-in may ask on any thread.
     std::set<std::string> asked_;
