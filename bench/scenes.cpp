@@ -120,7 +120,10 @@ std::unique_ptr<Plugin> stage(const Path& build, const Scene& scene) {
     plugin->activate(RATE, BLOCK_FRAMES);
     if (scene.sample_set) {
         await_bank(*plugin);
-        plugin->activate(RATE, BLOCK_FRAMES); // a new engine, which has played nothing
+        // A new engine, which has played nothing. Activated again at the same rate, the engine
+        // would only be reset, and a reset does not fade the volume in as a new engine does.
+        plugin->activate(RATE / 2, BLOCK_FRAMES);
+        plugin->activate(RATE, BLOCK_FRAMES);
     }
     plugin->render(static_cast<std::size_t>(scene.lead_in_seconds * RATE), scene.lead_in_messages,
                    BLOCK_FRAMES);

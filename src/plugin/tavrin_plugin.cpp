@@ -31,9 +31,14 @@ bool TavrinPlugin::initialize(double sample_rate) noexcept {
         log_error("the sample rate is out of range");
         return false;
     }
+    const auto rate = static_cast<float>(sample_rate);
+    if (rate == sample_rate_.load()) {
+        reset();
+        return true;
+    }
     return guarded([&] {
         const std::scoped_lock lock(engine_mutex_);
-        start_engine(static_cast<float>(sample_rate));
+        start_engine(rate);
     });
 }
 
@@ -52,7 +57,7 @@ bool TavrinPlugin::load_state(const StreamReader& read) noexcept {
         const std::scoped_lock lock(engine_mutex_);
         params_.restore(*state);
         if (engine_) {
-            start_engine(sample_rate_);
+            start_engine(sample_rate_.load());
             play(Event::all_notes_off());
         }
         return true;

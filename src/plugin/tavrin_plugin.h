@@ -25,10 +25,15 @@ public:
     TavrinParams& params() { return params_; }
     Editor& editor() { return editor_; }
 
-    // On the host's main thread. These throw nothing; a failure is logged, and gives false.
+    // These throw nothing; a failure is logged, and gives false.
 
-    /// Activation: a new engine replaces the last. Refuses a rate that no audio has.
+    /// Activation, on any thread: some hosts activate anew on their audio thread as an export
+    /// starts. At the rate of the last it is the host's reset, which never waits or allocates. At
+    /// another, a new engine replaces the last: that waits, allocates and reads the user's files.
+    /// Refuses a rate that no audio has.
     bool initialize(double sample_rate) noexcept;
+
+    // On the host's main thread.
 
     bool save_state(const StreamWriter& write) const noexcept;
 
@@ -61,7 +66,8 @@ private:
     /// Guards the engine and its rate. The audio thread only ever tries it.
     std::mutex engine_mutex_;
     std::unique_ptr<Renderer> engine_;
-    float sample_rate_ = 0;
+    /// The engine's, once there is one. An activation reads it without the lock.
+    std::atomic<float> sample_rate_ = 0;
 
     /// The host's events from the blocks that found the engine taken.
     EventChannel postponed_;

@@ -30,12 +30,13 @@ v3_result activate_bus(void*, std::int32_t media_type, std::int32_t direction, s
     return is_bus(media_type, direction, index) ? V3_OK : V3_INVALID_ARG;
 }
 
+// On either thread: some hosts deactivate and activate again on their audio thread as an export
+// starts, and none of this interface can say which thread is which.
 v3_result set_active(void* self, v3_bool active) {
     Instance& instance = Instance::of(self);
-    instance.threads.expect(HostThread::Main, "setActive");
+    const double sample_rate = instance.sample_rate.load();
     if (!active) return V3_OK;
-    return instance.sample_rate && instance.plugin.initialize(*instance.sample_rate) ? V3_OK
-                                                                                     : V3_FALSE;
+    return sample_rate > 0 && instance.plugin.initialize(sample_rate) ? V3_OK : V3_FALSE;
 }
 
 v3_result set_state(void* self, v3_bstream** stream) {

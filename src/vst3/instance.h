@@ -6,7 +6,7 @@
 
 #include <travesty/edit_controller.h>
 
-#include <optional>
+#include <atomic>
 
 namespace tavrin::vst3 {
 
@@ -17,7 +17,9 @@ struct Instance final : Object {
     static Instance& of(void* self) { return Object::of<Instance>(self); }
 
     HostRef<v3_component_handler> handler;
-    std::optional<double> sample_rate; ///< For the next activation.
+    /// For the next activation; 0 until the host sets up processing. Hosts may activate on
+    /// another thread than the one that set it up.
+    std::atomic<double> sample_rate = 0;
     /// Empty in a release build. A host of this interface cannot say which thread is which.
     [[no_unique_address]] ThreadCheck threads;
     TavrinPlugin plugin;

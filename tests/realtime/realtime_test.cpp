@@ -39,8 +39,8 @@ TEST_P(AudioThread, IsWatchedByACheckThatCanFail) {
     EXPECT_EQ(first_forbidden_call([] { std::this_thread::sleep_for(1us); }), "nanosleep");
     EXPECT_EQ(first_forbidden_call([&] { path_exists(sandbox.path()); }), "stat");
 
-    // Inside the loaded file, too: an activation builds an engine under a lock.
-    EXPECT_EQ(first_forbidden_call([&] { plugin->activate(RATE, MAX_FRAMES); }),
+    // Inside the loaded file, too: an activation at a new rate builds an engine under a lock.
+    EXPECT_EQ(first_forbidden_call([&] { plugin->activate(2 * RATE, MAX_FRAMES); }),
               "pthread_mutex_lock");
 }
 
@@ -63,6 +63,9 @@ TEST_P(AudioThread, NeverAllocatesFreesWaitsOrTouchesAFile) {
         every_key.messages.push_back({2, Midi::pedal(false)});
         ASSERT_EQ(offence_in(every_key), "");
         ASSERT_EQ(first_forbidden_call([&] { plugin->reset(); }), "");
+        // As some hosts do on their audio thread when an export starts. At the same rate, it is
+        // the host's reset.
+        ASSERT_EQ(first_forbidden_call([&] { plugin->activate(RATE, MAX_FRAMES); }), "");
     }
 }
 

@@ -68,18 +68,19 @@ private:
     SetHook* set_hook_;
 };
 
-enum class Thread : std::uint8_t { Main, Audio };
+/// `Either` is a call that may come on both: it is tried on the main thread, then on the other.
+enum class Thread : std::uint8_t { Main, Audio, Either };
 
 /// The main thread is this one. An audio thread is any other.
 void call_on(Thread thread, const std::function<void()>& call) {
-    if (thread == Thread::Main)
-        call();
-    else
+    if (thread == Thread::Audio)
         std::thread(call).join();
+    else
+        call();
 }
 
 Thread other_than(Thread thread) {
-    return thread == Thread::Main ? Thread::Audio : Thread::Main;
+    return thread == Thread::Audio ? Thread::Main : Thread::Audio;
 }
 
 constexpr double RATE = 48000;
@@ -143,8 +144,9 @@ constexpr auto PROCESS = [](auto& rig) {
 
 // The editor's calls leave it closed: each is checked before it does anything.
 const EntryPoint ENTRY_POINTS[] = {
-    {"activate", Thread::Main, [](ClapRig& rig) { rig.activate(); },
-     [](Vst3Rig& rig) { rig.plugin.component().setActive(true); }},
+    {"activate", Thread::Main, [](ClapRig& rig) { rig.activate(); }},
+    // A host of this interface may activate on its audio thread as an export starts.
+    {"activate under VST3", Thread::Either, nullptr, [](Vst3Rig& rig) { rig.activate(); }},
     {"save the state", Thread::Main, SAVE, SAVE},
     {"load a state", Thread::Main, LOAD, LOAD},
     {"open the editor", Thread::Main,
@@ -215,7 +217,8 @@ void expect_checks(const std::function<std::unique_ptr<Rig>()>& make,
 
         // Without a host to say which it is, any thread may be the audio thread.
         const bool checked =
-            CHECKED_BUILD && (entry.thread == Thread::Main || host_names_audio_thread);
+            CHECKED_BUILD && (entry.thread == Thread::Main ||
+                              (entry.thread == Thread::Audio && host_names_audio_thread));
         call_on(other_than(entry.thread), [&] { call(*rig); });
         EXPECT_THAT(Caught::take(), SizeIs(checked ? 1 : 0)) << "on the other thread";
 
