@@ -14,7 +14,11 @@ TEST_PACKAGES=(
     locales
     xvfb x11-xkb-utils libgl1-mesa-dri
 )
-HOST_PACKAGES=(ardour qtractor sox)
+HOST_PACKAGES=(
+    ardour qtractor jackd2 sox perl
+    xvfb x11-xkb-utils openbox wmctrl
+    gcc libc6-dev # for the stand-in sequencer that Qtractor needs
+)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 LINT_PACKAGES=(git clang-format clang-tidy)
 
