@@ -11,6 +11,15 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECKED "-O1 -g1 -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS")
 
+# The checked build is any that leaves NDEBUG undefined, as the code asks. It keeps the assertions
+# and the thread checks, and its plug-in files export the hook that the thread tests set.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
+if("${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}" MATCHES "-DNDEBUG")
+    set(TAVRIN_CHECKED OFF)
+else()
+    set(TAVRIN_CHECKED ON)
+endif()
+
 add_compile_options(
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wdouble-promotion -Werror
     -Wno-missing-field-initializers # designated initializers may leave members at their defaults

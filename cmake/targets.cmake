@@ -20,13 +20,20 @@ function(tavrin_test name)
         PROPERTIES LABELS ${arg_LABEL})
 endfunction()
 
-# tavrin_module(NAME FILE path SOURCES ...): the plug-in for one host interface, as the target
-# tavrin_NAME and the given file of the build folder. It exports what its exports.map names.
+# tavrin_module(NAME FILE path EXPORTS symbol... SOURCES ...): the plug-in for one host interface,
+# as the target tavrin_NAME and the given file of the build folder. It exports the given symbols
+# and no others but, in the checked build, the hook with which the thread tests catch a failed
+# check. Its version script names only what it defines: a linker may refuse any other name.
 function(tavrin_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FILE" "EXPORTS;SOURCES")
     cmake_path(GET arg_FILE PARENT_PATH folder)
     cmake_path(GET arg_FILE FILENAME file)
-    set(exports ${CMAKE_CURRENT_SOURCE_DIR}/exports.map)
+    if(TAVRIN_CHECKED)
+        list(APPEND arg_EXPORTS tavrin_set_thread_check_hook)
+    endif()
+    set(exports ${CMAKE_CURRENT_BINARY_DIR}/exports.map)
+    list(JOIN arg_EXPORTS "; " names)
+    file(CONFIGURE OUTPUT ${exports} CONTENT "{\n    global: ${names};\n    local: *;\n};\n")
 
     add_library(tavrin_${name} MODULE
         ${arg_SOURCES} ${PROJECT_SOURCE_DIR}/src/plugin/thread_check_hook.cpp)

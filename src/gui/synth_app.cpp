@@ -80,6 +80,9 @@ void SynthApp::draw(const Ui& ui, Rect area) {
     const Layout layout(area);
     const bool synth = plays(shared, EngineKind::Synth);
     ui.fill(area, BACKDROP);
+    // Before the controls, to keep their tooltips back. It is painted above them all the same.
+    // One that an action in this frame brings waits for the next, where its time starts.
+    if (state_.toast.status()) toast_notice(ui, *state_.toast.status());
     header_band(ui, layout.header, state_);
 
     if (synth) {
@@ -111,7 +114,6 @@ void SynthApp::end_frame(const Ui& ui, const window::FrameInput& input) {
     preset_browser(ui, state_);
     save_dialog(ui, state_);
     if (input.files_hovering) drop_notice(ui);
-    if (state_.toast.status()) toast_notice(ui, *state_.toast.status());
 
     typing_ = ui.typing() || state_.save_name;
     if (typing_) state_.keyboard.release_computer_keys();

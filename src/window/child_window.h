@@ -32,7 +32,11 @@ public:
 
     /// Whether the window can be seen: it and every window around it are mapped, and the host's
     /// window is not an icon. A host may hide its window and say nothing. Reads what the window
-    /// system has sent, without waiting or asking it.
+    /// system has sent, without waiting for more, and most often asks it nothing. But when that
+    /// tells of a new parent for the window or one around it, or of a change in the state that a
+    /// window manager keeps on the host's window, the call asks how things now stand, and waits
+    /// for the answers: a few for each window around it after a new parent, one after a change
+    /// of state.
     virtual bool is_viewable() = 0;
 
     /// Whether anything has happened that `take_input` would report. Reads what the window

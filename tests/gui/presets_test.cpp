@@ -123,6 +123,30 @@ TEST_F(Presets, SavingTrimsTheNameShowsItAsItIsAndReplacesItsNamesake) {
     EXPECT_EQ(saved().preset, factory_presets().back().name);
 }
 
+// The pointer stays on the header's Save while the user names the preset, long enough for the
+// button's tooltip to be showing when the message that the preset was saved appears beneath it.
+TEST_F(Presets, NoTooltipCoversTheMessageThatAPresetWasSaved) {
+    constexpr std::string_view HINT = "Save current sound as a user preset";
+    constexpr std::string_view SAVED = "Saved “Mine”";
+    open();
+    click("Save", layout.header);
+    frame({}, 1); // reading the proposal
+    ASSERT_TRUE(seen().find(HINT));
+    type("Mine");
+    tap(Key::Enter);
+    EXPECT_FALSE(seen().find(SAVED) && seen().find(HINT));
+    for (const double seconds : {1.0 / 60, 1.0}) {
+        frame({}, seconds);
+        ASSERT_TRUE(seen().find(SAVED)) << seconds;
+        EXPECT_FALSE(seen().find(HINT)) << seconds;
+    }
+
+    frame({}, 2); // the message has gone
+    EXPECT_FALSE(shows(SAVED));
+    frame({}, 1);
+    EXPECT_TRUE(seen().find(HINT)) << "the pointer still rests on Save";
+}
+
 TEST_F(Presets, TheUndoKeyDoesNotApplyAnEarlierNamesEditsToTheNext) {
     open();
     click("Save");

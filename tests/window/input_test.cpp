@@ -3,7 +3,6 @@
 #include "window/child_window.h"
 #include "window/file_dialog/subprocess.h"
 #include "window/x11/event_clock.h"
-#include "window/x11/uri_list.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -14,7 +13,6 @@ namespace tavrin::window {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 struct Describe {
     std::string operator()(PointerMoved e) const { return fmt::format("at {},{}", e.x, e.y); }
@@ -218,13 +216,6 @@ TEST_F(Input, AHostsMainWindowKeepsItsOwnDrops) {
     screen.resize(frame, 1000, 800);
     open();
     EXPECT_FALSE(test::FileDrag(screen, frame, {}).has_target());
-}
-
-TEST(UriList, GivesTheFilesWithTheirEscapesUndone) {
-    EXPECT_THAT(paths_in_uri_list("# comment\r\nfile:///a%20b/%C5%9f.mid\r\nhttp://c/d.mid\r\n"
-                                  "file://localhost/e\nfile:/100%/%zz%4\nfile://f"),
-                ElementsAre("/a b/ş.mid", "/e", "/100%/%zz%4"));
-    EXPECT_THAT(paths_in_uri_list(""), IsEmpty());
 }
 
 } // namespace

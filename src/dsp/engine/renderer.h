@@ -28,7 +28,9 @@ public:
     /// arpeggiator; every effect, on or off; the wheels and the pedal; each smoothed setting at
     /// its target. What the user chose stays: the settings, the tuning, the sample bank and the
     /// imported wavetables. Nor does the volume fade in again, as it does after an activation.
-    /// Allocates nothing, and costs less than a block.
+    /// Allocates nothing. It clears the effects' delay lines, which are as long in seconds at any
+    /// rate, so it costs more at a higher sample rate: less than a block of 64 frames lasts at
+    /// 48 kHz, more at 384 kHz (docs/performance.md has the figures).
     virtual void reset() noexcept = 0;
 
     /// Applies the queued events, overwrites both channels (of equal length), and publishes what

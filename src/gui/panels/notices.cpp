@@ -36,6 +36,7 @@ void drop_notice(const Ui& ui) {
 }
 
 void toast_notice(const Ui& ui, std::string_view text) {
+    hold_tooltips();
     const Size size = framed_size(ui, text, {}, 6);
     const Rect frame = Rect::at({ui.screen().center().x - size.width / 2, 64}, size);
     ui.foreground().box(frame, FAINT, GREEN, 10);

@@ -64,6 +64,11 @@ Response Ui::interact(Id id, Rect rect, Sense sense) const {
     return response;
 }
 
+// The toolkit counts the rest up from frame to frame, and starts again from nothing.
+void hold_tooltips() {
+    ImGui::GetCurrentContext()->HoveredIdNotActiveTimer = 0;
+}
+
 Point Ui::pointer() const {
     return ImGui::IsMousePosValid() ? to_points(ImGui::GetMousePos(), scale()) : NOWHERE;
 }

@@ -77,4 +77,8 @@ public:
     Painter foreground() const;
 };
 
+/// No control rests in this frame, and for a tooltip in a later one the pointer has to rest
+/// anew: for a frame that shows a message where a tooltip would cover it.
+void hold_tooltips();
+
 } // namespace tavrin::gui

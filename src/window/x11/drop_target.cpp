@@ -1,7 +1,7 @@
 #include "window/x11/drop_target.h"
 
+#include "window/uri_list.h"
 #include "window/x11/connection.h"
-#include "window/x11/uri_list.h"
 
 #include <X11/Xatom.h>
 

@@ -1,4 +1,4 @@
-#include "window/x11/uri_list.h"
+#include "window/uri_list.h"
 
 #include "util/text.h"
 
