@@ -27,7 +27,7 @@ public:
     /// with its random generators, LFOs, strings and filters; the free-running LFOs; the
     /// arpeggiator; every effect, on or off; the wheels and the pedal; each smoothed setting at
     /// its target. What the user chose stays: the settings, the tuning, the sample bank and the
-    /// imported wavetables. Nor does the volume fade in again, as it does after an activation.
+    /// imported wavetables. Nor does the volume fade in again, as it does in a new engine.
     /// Allocates nothing. It clears the effects' delay lines, which are as long in seconds at any
     /// rate, so it costs more at a higher sample rate: less than a block of 64 frames lasts at
     /// 48 kHz, more at 384 kHz (docs/performance.md has the figures).
