@@ -10,6 +10,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -98,6 +99,12 @@ public:
 private:
     std::string_view rest_;
 };
+
+/// The list's vertices from the command's offset on; below zero where the offset lies past them.
+/// The offset may be any 32-bit number, so the sum is taken wider than an int.
+std::int64_t vertices_after(const ImDrawList& list, const ImDrawCmd& command) {
+    return std::int64_t{list.VtxBuffer.Size} - std::int64_t{command.VtxOffset};
+}
 
 /// A call-back that no renderer on the processor may call.
 void never_called(const ImDrawList* /*list*/, const ImDrawCmd* /*command*/) {
@@ -213,7 +220,7 @@ private:
         for (int k = 0; k < count; ++k) {
             ImDrawCmd& into = command();
             ImDrawList& to = list();
-            if (to.VtxBuffer.Size + 4 - static_cast<int>(into.VtxOffset) > MOST_INDEX) return;
+            if (vertices_after(to, into) + 4 > MOST_INDEX) return;
             const float x = static_cast<float>(next() % 880) / 8 - 5;
             const float y = static_cast<float>(next() % 640) / 8 - 5;
             const auto colour = static_cast<ImU32>(next());
@@ -242,8 +249,8 @@ private:
         ImDrawCmd& into = command();
         ImDrawList& to = list();
         const std::uint8_t back = input.byte();
-        const int vertices = to.VtxBuffer.Size - static_cast<int>(into.VtxOffset);
-        const int index = back < 250 ? vertices - 1 - back % 8 : input.word();
+        const std::int64_t index =
+            back < 250 ? vertices_after(to, into) - 1 - back % 8 : input.word();
         to.IdxBuffer.push_back(static_cast<ImDrawIdx>(index));
         into.ElemCount += 1;
     }
@@ -375,6 +382,12 @@ Texts seeds() {
                         Vertex, {0, 0, 0, 0xFF, 0, 0, 0x80, 0x7F, 0, 1, 2, 3, 4})(Index, {0})(
                         Index, {1})(Index, {2})(Frame)(ChangeCommand, {0, 0, 2, 1})(Frame)
                         .bytes);
+    // A vertex offset of 2^31, past what an int holds, on a command that then takes rectangles.
+    // The harness's own sums once overflowed on it; it stays here so that they never do again.
+    seeds.push_back(std::string(
+        "\x06\x06\x01\x03\xC8\x00\x02\x05\x00\x0C\x01\xBE\x06\x02\xC8\x03\x00\x00\x00\x80"
+        "\x3F\x00\x05\x00\x0C\x01\x0B\x06\x02\xC8\x03\x01\x02\x0B\x07\x00\x05\xFF\xFF\x0B",
+        40));
     return seeds;
 }
 

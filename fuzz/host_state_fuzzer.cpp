@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <thread>
 
 namespace tavrin::fuzz {
 namespace {
@@ -85,8 +84,6 @@ void run(std::string_view input) {
     TavrinPlugin plugin([](ParamId) {});
     require(plugin.load_state(reader_of(input)), "a sound state is taken");
     require(plugin.initialize(rate_for(input)), "activation succeeds");
-    // TMP    while (plugin.bank_loader().status().tag == LoadStatus::Tag::Loading)
-    // std::this_thread::sleep_for(std::chrono::microseconds(200));
     perform([&](std::span<const Event> events) { play_block(plugin, events); });
 
     const HostState saved = read_state(reader_of(save(plugin))).value();
