@@ -32,7 +32,7 @@ bool TavrinPlugin::initialize(double sample_rate) noexcept {
         return false;
     }
     const auto rate = static_cast<float>(sample_rate);
-    if (rate == sample_rate_.load()) {
+    if (rate == engine_rate_.load()) {
         reset();
         return true;
     }
@@ -57,7 +57,7 @@ bool TavrinPlugin::load_state(const StreamReader& read) noexcept {
         const std::scoped_lock lock(engine_mutex_);
         params_.restore(*state);
         if (engine_) {
-            start_engine(sample_rate_.load());
+            start_engine(engine_rate_.load());
             play(Event::all_notes_off());
         }
         return true;
@@ -75,13 +75,18 @@ void TavrinPlugin::reset() noexcept {
     block.reset();
 }
 
+// Until the new engine is whole there is none, so that an activation that fails part-way leaves
+// the next to build one again, rather than to reset one whose files were never restored.
 void TavrinPlugin::start_engine(float sample_rate) {
+    engine_rate_ = 0;
+    engine_.reset();
     params_.overwrite_shared();
     shared_.scope.clear();
-    engine_ = make_engine(shared_, sample_rate);
-    sample_rate_ = sample_rate;
+    std::unique_ptr<Renderer> engine = make_engine(shared_, sample_rate);
     restore_files();
     shared_.collect_garbage();
+    engine_ = std::move(engine);
+    engine_rate_ = sample_rate;
 }
 
 /// A project must sound as it was saved even if its editor is never opened.

@@ -28,9 +28,9 @@ public:
     // These throw nothing; a failure is logged, and gives false.
 
     /// Activation, on any thread: some hosts activate anew on their audio thread as an export
-    /// starts. At the rate of the last it is the host's reset, which never waits or allocates. At
-    /// another, a new engine replaces the last: that waits, allocates and reads the user's files.
-    /// Refuses a rate that no audio has.
+    /// starts. At the rate of the last that succeeded it is the host's reset, which never waits or
+    /// allocates. At another, or after one that failed, a new engine replaces the last: that waits,
+    /// allocates and reads the user's files. Refuses a rate that no audio has.
     bool initialize(double sample_rate) noexcept;
 
     // On the host's main thread.
@@ -63,11 +63,14 @@ private:
     BankLoader bank_loader_{shared_.banks};
     Editor editor_{shared_, params_, bank_loader_};
 
-    /// Guards the engine and its rate. The audio thread only ever tries it.
+    /// Guards the engine. A block only ever tries it; an activation at a new rate and a restore
+    /// wait for it, and the first may come on the audio thread.
     std::mutex engine_mutex_;
     std::unique_ptr<Renderer> engine_;
-    /// The engine's, once there is one. An activation reads it without the lock.
-    std::atomic<float> sample_rate_ = 0;
+    /// The rate of a whole engine, with its files restored; 0 while there is none. Changed under
+    /// the lock, but read without it, so that an activation at the same rate can tell that it is
+    /// a reset without waiting.
+    std::atomic<float> engine_rate_ = 0;
 
     /// The host's events from the blocks that found the engine taken.
     EventChannel postponed_;
