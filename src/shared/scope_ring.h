@@ -20,7 +20,8 @@ public:
     /// Takes the oldest samples and returns their number: 0 while another thread is reading.
     std::size_t try_read(std::span<float> samples);
 
-    /// Drops what a previous engine wrote. Not for the audio thread.
+    /// Drops what a previous engine wrote. It may wait, so no block calls it; an activation at a
+    /// new rate does, on whichever thread it comes.
     void clear();
 
 private:

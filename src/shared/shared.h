@@ -55,7 +55,8 @@ struct Shared {
     /// Keeps `keys` true to an event on its way to the engine.
     void track_keys(const Event& event);
 
-    // These three may wait and free memory, so they are not for the audio thread.
+    // These three may wait and free memory, so no block calls them; an activation at a new rate
+    // does, on whichever thread it comes.
     void set_scala(std::shared_ptr<const Scale> new_scale);
     void set_custom_wavetable(std::size_t osc, std::shared_ptr<const Wavetable> table);
     /// Frees the replaced banks, wavetables and scales that the engine has let go of.

@@ -34,7 +34,7 @@ v3_result activate_bus(void*, std::int32_t media_type, std::int32_t direction, s
 // starts, and none of this interface can say which thread is which.
 v3_result set_active(void* self, v3_bool active) {
     Instance& instance = Instance::of(self);
-    const double sample_rate = instance.sample_rate.load();
+    const double sample_rate = instance.setup_rate.load();
     if (!active) return V3_OK;
     return sample_rate > 0 && instance.plugin.initialize(sample_rate) ? V3_OK : V3_FALSE;
 }

@@ -17,9 +17,9 @@ struct Instance final : Object {
     static Instance& of(void* self) { return Object::of<Instance>(self); }
 
     HostRef<v3_component_handler> handler;
-    /// For the next activation; 0 until the host sets up processing. Hosts may activate on
-    /// another thread than the one that set it up.
-    std::atomic<double> sample_rate = 0;
+    /// The rate that the host last set up processing at, for the next activation; 0 until it
+    /// does. Hosts may activate on another thread than the one that set it up.
+    std::atomic<double> setup_rate = 0;
     /// Empty in a release build. A host of this interface cannot say which thread is which.
     [[no_unique_address]] ThreadCheck threads;
     TavrinPlugin plugin;

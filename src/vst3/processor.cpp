@@ -32,12 +32,13 @@ v3_result can_process_sample_size(void*, std::int32_t size) {
 v3_result setup_processing(void* self, v3_process_setup* setup) {
     if (!setup || !is_positive_float(setup->sample_rate)) return V3_INVALID_ARG;
     if (setup->symbolic_sample_size != V3_SAMPLE_32) return V3_FALSE;
-    Instance::of(self).sample_rate.store(setup->sample_rate);
+    Instance::of(self).setup_rate.store(setup->sample_rate);
     return V3_OK;
 }
 
 v3_result set_processing(void* self, v3_bool on) {
-    // Not the host's reset, which lets the tails ring: that is an activation.
+    // Lets the tails of the released notes ring. The host's reset, which stops them too, is an
+    // activation at the same rate.
     if (on) Instance::of(self).plugin.release_notes();
     return V3_OK;
 }
