@@ -33,8 +33,8 @@ std::array<float, PARAM_COUNT> host_values(const TavrinParams& params) {
 }
 
 // A host keeps its own copy of every value, and reads them again only when asked to. So a load
-// that changes one asks at once, from the load itself: a later callback on the main thread would
-// not serve, as a host need not grant one.
+// that changes one asks for that from the load itself: a load is on the main thread already, as
+// a rescan must be, and so the host has the new values before the load returns.
 bool load(const clap_plugin* record, const clap_istream* stream) {
     Instance& self = Instance::of(record);
     self.threads.expect(HostThread::Main, "load");
