@@ -4,6 +4,7 @@
 #include "clap/parameters.h"
 #include "clap/ports.h"
 #include "clap/process.h"
+#include "clap/value_scale.h"
 #include "plugin/identity.h"
 
 #include <clap/ext/latency.h>
@@ -25,10 +26,11 @@ bool save(const clap_plugin* record, const clap_ostream* stream) {
     });
 }
 
-/// Each value as the host reads it.
-std::array<float, PARAM_COUNT> host_values(const TavrinParams& params) {
-    std::array<float, PARAM_COUNT> values{};
-    for (const ParamInfo& info : PARAMS) values[info.row] = params.plain(info.row);
+/// Each value as the host reads it, on the scale of `get_value`.
+std::array<double, PARAM_COUNT> host_values(const TavrinParams& params) {
+    std::array<double, PARAM_COUNT> values{};
+    for (const ParamInfo& info : PARAMS)
+        values[info.row] = to_clap_value(info.row, params.plain(info.row));
     return values;
 }
 
@@ -42,7 +44,7 @@ bool load(const clap_plugin* record, const clap_istream* stream) {
     const auto read = [stream](std::span<char> bytes) {
         return stream->read(stream, bytes.data(), bytes.size());
     };
-    const std::array<float, PARAM_COUNT> before = host_values(self.plugin.params());
+    const std::array<double, PARAM_COUNT> before = host_values(self.plugin.params());
     if (!self.plugin.load_state(read)) return false;
     if (self.host_params && host_values(self.plugin.params()) != before)
         self.host_params->rescan(&self.host, CLAP_PARAM_RESCAN_VALUES);
