@@ -4,6 +4,7 @@
 #include "clap/parameters.h"
 #include "clap/ports.h"
 #include "clap/process.h"
+#include "clap/value_scale.h"
 #include "plugin/identity.h"
 
 #include <clap/ext/latency.h>
@@ -25,16 +26,17 @@ bool save(const clap_plugin* record, const clap_ostream* stream) {
     });
 }
 
-/// Each value as the host reads it.
-std::array<float, PARAM_COUNT> host_values(const TavrinParams& params) {
-    std::array<float, PARAM_COUNT> values{};
-    for (const ParamInfo& info : PARAMS) values[info.row] = params.plain(info.row);
+/// Each value as the host reads it, on the scale of `get_value`.
+std::array<double, PARAM_COUNT> host_values(const TavrinParams& params) {
+    std::array<double, PARAM_COUNT> values{};
+    for (const ParamInfo& info : PARAMS)
+        values[info.row] = to_clap_value(info.row, params.plain(info.row));
     return values;
 }
 
 // A host keeps its own copy of every value, and reads them again only when asked to. So a load
-// that changes one asks at once, from the load itself: a later callback on the main thread would
-// not serve, as a host need not grant one.
+// that changes one asks for that from the load itself: a load is on the main thread already, as
+// a rescan must be, and so the host has the new values before the load returns.
 bool load(const clap_plugin* record, const clap_istream* stream) {
     Instance& self = Instance::of(record);
     self.threads.expect(HostThread::Main, "load");
@@ -42,7 +44,7 @@ bool load(const clap_plugin* record, const clap_istream* stream) {
     const auto read = [stream](std::span<char> bytes) {
         return stream->read(stream, bytes.data(), bytes.size());
     };
-    const std::array<float, PARAM_COUNT> before = host_values(self.plugin.params());
+    const std::array<double, PARAM_COUNT> before = host_values(self.plugin.params());
     if (!self.plugin.load_state(read)) return false;
     if (self.host_params && host_values(self.plugin.params()) != before)
         self.host_params->rescan(&self.host, CLAP_PARAM_RESCAN_VALUES);

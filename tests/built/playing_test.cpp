@@ -135,9 +135,10 @@ TEST_P(Playing, TheHostsTempoRulesUnlessItIsNoTempo) {
         EXPECT_EQ(arpeggio(nonsense, 200), at_200) << nonsense;
 }
 
-// Only CLAP has a reset of its own. A VST3 host resets by activating anew, which builds a new
-// engine; its restart of processing, like the start under CLAP, only releases the notes. So do
-// the editor's Panic and the player's stop, which send what controllers 120 and 123 send.
+// Only CLAP has a reset of its own. A VST3 host resets by activating anew at the rate it had; only
+// an activation at a new rate builds a new engine. Its restart of processing, like the start under
+// CLAP, only releases the notes. So do the editor's Panic and the player's stop, which send what
+// controllers 120 and 123 send.
 TEST(ClapReset, SilencesEachInstrumentInTheMiddleOfItsTailsAndTheNextNoteSounds) {
     constexpr std::size_t RATE = 48000;
     constexpr std::size_t BLOCK = 256;

@@ -7,6 +7,8 @@
 #include <clap/plugin-factory.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <tuple>
 
 namespace tavrin::host {
 namespace {
@@ -41,6 +43,14 @@ clap_event_note note(int key, double velocity) {
     return {.note_id = -1, .key = static_cast<std::int16_t>(key), .velocity = velocity};
 }
 
+/// What a rescan of descriptions alone may not change: which parameters there are, and in each the
+/// range, the cookie and the flags that decide how a host may drive it.
+auto outline(const clap_param_info& info) {
+    constexpr clap_param_info_flags MAY_CHANGE = CLAP_PARAM_IS_PERIODIC | CLAP_PARAM_IS_HIDDEN;
+    return std::tuple(info.id, info.cookie, info.min_value, info.max_value,
+                      info.flags & ~MAY_CHANGE);
+}
+
 } // namespace
 
 ClapPlugin::ClapPlugin(const Path& path, ClapHostOptions options)
@@ -72,13 +82,14 @@ ClapPlugin::ClapPlugin(const Path& path, ClapHostOptions options)
 
     params_ = &extension<clap_plugin_params>(CLAP_EXT_PARAMS);
     list_parameters();
+    copy_values();
     events_.reserve(RESERVED_MESSAGES);
     gestures_.reserve(RESERVED_MESSAGES);
 }
 
 ClapPlugin::~ClapPlugin() {
     editor_.close();
-    deactivate();
+    end_activation();
     plugin_->destroy(plugin_);
     entry_.deinit();
 }
@@ -89,12 +100,8 @@ const void* ClapPlugin::host_extension(const clap_host* asking, const char* id) 
         .is_audio_thread = [](const clap_host* host) { return !owner(host).is_main_thread(); },
     };
     static constexpr clap_host_params PARAMS_EXTENSION{
-        .rescan =
-            [](const clap_host* host, clap_param_rescan_flags flags) {
-                ++owner(host).rescans_;
-                if (flags & (CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_ALL))
-                    owner(host).copy_values();
-            },
+        .rescan = [](const clap_host* host,
+                     clap_param_rescan_flags flags) { owner(host).rescan(flags); },
         .clear = [](const clap_host*, clap_id, clap_param_clear_flags) {},
         .request_flush = [](const clap_host* host) { owner(host).flush_requested_ = true; },
     };
@@ -116,13 +123,55 @@ std::set<std::string> ClapPlugin::asked_extensions() const {
     return asked_;
 }
 
+void ClapPlugin::rescan(clap_param_rescan_flags flags) {
+    if (const char* const why = rescan_refusal(flags)) return refuse(why);
+    ++rescans_;
+    if (flags & CLAP_PARAM_RESCAN_ALL) copies_.clear(); // no audio thread follows them now
+    if (flags & (CLAP_PARAM_RESCAN_INFO | CLAP_PARAM_RESCAN_ALL)) {
+        const std::vector<clap_param_info> before = infos_;
+        list_parameters();
+        if (!(flags & CLAP_PARAM_RESCAN_ALL) &&
+            !std::ranges::equal(before, infos_, {}, outline, outline))
+            return refuse("CLAP_PARAM_RESCAN_INFO came with a change that needs "
+                          "CLAP_PARAM_RESCAN_ALL: it may only rename, regroup, hide or show, or "
+                          "make periodic");
+    }
+    if (flags & (CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_ALL)) copy_values();
+    // The host keeps no text, so CLAP_PARAM_RESCAN_TEXT has nothing to read again.
+}
+
+const char* ClapPlugin::rescan_refusal(clap_param_rescan_flags flags) const {
+    if (!is_main_thread())
+        return "a rescan of the parameters was asked for off the main thread, the only one that "
+               "may ask for one";
+    if ((flags & CLAP_PARAM_RESCAN_ALL) && active_)
+        return "CLAP_PARAM_RESCAN_ALL came while the plug-in was active: it may only be asked for "
+               "while deactivated, and an active plug-in must ask to be restarted first";
+    return nullptr;
+}
+
+void ClapPlugin::refuse(const char* why) {
+    const char* none = nullptr;
+    refusal_.compare_exchange_strong(none, why);
+}
+
+void ClapPlugin::raise_refusal() {
+    if (const char* const why = refusal_.exchange(nullptr)) throw std::runtime_error(why);
+}
+
 void ClapPlugin::activate(double sample_rate, std::size_t max_frames) {
-    deactivate();
+    end_activation();
     active_ = plugin_->activate(plugin_, sample_rate, 1, static_cast<std::uint32_t>(max_frames));
+    raise_refusal();
     require(active_ && plugin_->start_processing(plugin_), "the plug-in refused to start");
 }
 
 void ClapPlugin::deactivate() {
+    end_activation();
+    raise_refusal();
+}
+
+void ClapPlugin::end_activation() {
     if (!std::exchange(active_, false)) return;
     plugin_->stop_processing(plugin_);
     plugin_->deactivate(plugin_);
@@ -187,6 +236,7 @@ clap_process_status ClapPlugin::process_events(std::span<float> left, std::span<
 }
 
 void ClapPlugin::list_parameters() {
+    parameters_.clear();
     infos_.resize(params_->count(plugin_));
     for (std::uint32_t index = 0; index < infos_.size(); ++index) {
         clap_param_info& info = infos_[index];
@@ -201,7 +251,6 @@ void ClapPlugin::list_parameters() {
              .default_normalized = to_normalized(info.id, info.default_value),
              .automatable = (info.flags & CLAP_PARAM_IS_AUTOMATABLE) != 0});
     }
-    copy_values();
 }
 
 void ClapPlugin::copy_values() {
@@ -241,6 +290,7 @@ void ClapPlugin::set_value(std::uint32_t id, double normalized) {
     const Event change = to_event({0, ParamChange{id, normalized}});
     copy(id, change.change.value);
     flush({&change, 1});
+    raise_refusal();
 }
 
 std::optional<std::string> ClapPlugin::to_text(std::uint32_t id, double normalized) {
@@ -279,6 +329,7 @@ bool ClapPlugin::receive(const clap_output_events* list, const clap_event_header
 
 std::vector<Gesture> ClapPlugin::take_gestures() {
     if (std::exchange(flush_requested_, false)) flush({});
+    raise_refusal();
     std::vector<Gesture> taken = gestures_;
     gestures_.clear();
     return taken;
@@ -292,6 +343,7 @@ std::string ClapPlugin::save_state(std::size_t bytes_per_call) {
             return static_cast<MemoryStream*>(self->ctx)->write(bytes, size);
         }};
     require(extension<clap_plugin_state>(CLAP_EXT_STATE).save(plugin_, &stream), "saving failed");
+    raise_refusal();
     return memory.bytes;
 }
 
@@ -301,7 +353,9 @@ bool ClapPlugin::load_state(std::string_view state, std::size_t bytes_per_call) 
         .ctx = &memory, .read = [](const clap_istream* self, void* bytes, std::uint64_t size) {
             return static_cast<MemoryStream*>(self->ctx)->read(bytes, size);
         }};
-    return extension<clap_plugin_state>(CLAP_EXT_STATE).load(plugin_, &stream);
+    const bool loaded = extension<clap_plugin_state>(CLAP_EXT_STATE).load(plugin_, &stream);
+    raise_refusal();
+    return loaded;
 }
 
 } // namespace tavrin::host

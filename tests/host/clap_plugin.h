@@ -73,7 +73,7 @@ public:
     clap_process_status process_events(std::span<float> left, std::span<float> right,
                                        std::span<const Event> events);
 
-    /// How often the plug-in has asked for its values to be read again.
+    /// How often the plug-in has asked for its parameters to be read again, and not been refused.
     int rescans() const { return rescans_; }
 
     /// The host's own copy of a plain value, as hosts keep one: read when the parameters are
@@ -88,6 +88,15 @@ private:
     static bool receive(const clap_output_events* list, const clap_event_header* header);
 
     bool is_main_thread() const { return std::this_thread::get_id() == main_thread_; }
+    /// Reads again what the flags say has changed, as CLAP has a host do, unless a strict host
+    /// would refuse the rescan.
+    void rescan(clap_param_rescan_flags flags);
+    /// Why a strict host would refuse a rescan with these flags now; null if it would not.
+    const char* rescan_refusal(clap_param_rescan_flags flags) const;
+    void refuse(const char* why);
+    void raise_refusal();
+    /// Deactivates, if active, without raising a refusal: the destructor must not throw.
+    void end_activation();
     void list_parameters();
     void copy_values();
     void copy(std::uint32_t id, double value);
@@ -117,6 +126,12 @@ private:
 
     mutable std::mutex asked_mutex_; ///< The plug-in may ask on any thread.
     std::set<std::string> asked_;
+
+    /// The reason for the first request that a strict host would have refused. Nothing may be
+    /// thrown through the plug-in, so the host's next call that changes the plug-in throws it on
+    /// its way out. Atomic, as a request may come on the wrong thread, and the audio thread's
+    /// tests watch the host's calls whole for a lock.
+    std::atomic<const char*> refusal_ = nullptr;
 };
 
 } // namespace tavrin::host
