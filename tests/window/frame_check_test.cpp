@@ -223,7 +223,7 @@ TEST(FrameCheck, ReportsTheFirstMendOfEachKindOnceAndOnlyInTheCheckedBuild) {
     const std::vector<std::string> first =
         logged([&] { EXPECT_EQ(FrameCheck().check(frame.data()).mends, found); });
     if (CHECKED_BUILD) {
-        EXPECT_THAT(first, testing::ElementsAre(testing::HasSubstr("command 0 of list 0 "),
+        ASSERT_THAT(first, testing::ElementsAre(testing::HasSubstr("command 0 of list 0 "),
                                                 testing::HasSubstr("command 1 of list 0 ")));
         EXPECT_THAT(first[1], testing::HasSubstr("texture"));
     } else {
