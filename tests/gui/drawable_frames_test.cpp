@@ -8,6 +8,8 @@
 #include <imgui.h>
 
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 namespace tavrin::test {
 namespace {
@@ -194,14 +196,21 @@ TEST_P(DrawableFrames, NeedNoMendAtTheDoorOfTheDrawingPipeline) {
     const auto [scene, display] = GetParam();
     open(size_of(display), display.scale);
     watch();
-    scenes()[scene].play(*this);
+    // A mend may take away what the scene looks for, and then the mend is what is wrong.
+    std::string stopped;
+    try {
+        scenes()[scene].play(*this);
+    } catch (const std::exception& error) {
+        stopped = error.what();
+    }
     frame();
+    EXPECT_THAT(mended, testing::IsEmpty()) << "of " << frames << " frames";
+    if (!stopped.empty()) FAIL() << "the scene stopped: " << stopped;
     const ImVec2 pixels = last_frame.draw_data->DisplaySize;
     const Size size = size_of(display);
     EXPECT_EQ(pixels.x, std::round(size.width * display.scale));
     EXPECT_EQ(pixels.y, std::round(size.height * display.scale));
     EXPECT_GE(frames, 2);
-    EXPECT_THAT(mended, testing::IsEmpty()) << "of " << frames << " frames";
 }
 
 std::string name_of(const testing::TestParamInfo<std::tuple<std::size_t, Display>>& info) {

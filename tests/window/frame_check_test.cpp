@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -202,13 +203,16 @@ std::vector<std::string> logged(const Work& work) {
     return lines;
 }
 
+#ifdef NDEBUG
+constexpr bool CHECKED_BUILD = false;
+#else
+constexpr bool CHECKED_BUILD = true;
+#endif
+
 // A faulty widget is faulty in every frame, and the rest of the picture hides it: the checked
 // build tells the developer where the first mend of each kind was made, once in the process.
 TEST(FrameCheck, ReportsTheFirstMendOfEachKindOnceAndOnlyInTheCheckedBuild) {
-#ifdef NDEBUG
-    constexpr bool CHECKED_BUILD = false;
-#else
-    constexpr bool CHECKED_BUILD = true;
+#ifndef NDEBUG
     FrameCheck::forget_reports();
 #endif
     HandMadeFrame frame(WIDTH, HEIGHT);
@@ -223,7 +227,7 @@ TEST(FrameCheck, ReportsTheFirstMendOfEachKindOnceAndOnlyInTheCheckedBuild) {
     const std::vector<std::string> first =
         logged([&] { EXPECT_EQ(FrameCheck().check(frame.data()).mends, found); });
     if (CHECKED_BUILD) {
-        EXPECT_THAT(first, testing::ElementsAre(testing::HasSubstr("command 0 of list 0 "),
+        ASSERT_THAT(first, testing::ElementsAre(testing::HasSubstr("command 0 of list 0 "),
                                                 testing::HasSubstr("command 1 of list 0 ")));
         EXPECT_THAT(first[1], testing::HasSubstr("texture"));
     } else {
@@ -233,6 +237,76 @@ TEST(FrameCheck, ReportsTheFirstMendOfEachKindOnceAndOnlyInTheCheckedBuild) {
     const std::vector<std::string> again =
         logged([&] { EXPECT_EQ(FrameCheck().check(frame.data()).mends, found); });
     EXPECT_THAT(again, testing::IsEmpty());
+}
+
+// Whatever was left out, a whole frame, a whole list or a command, the log says which and what was
+// wrong with it. The kinds take their turns with the reports of those before them standing, so one
+// kind's report must not silence another's.
+TEST(FrameCheck, ReportsEveryKindOfMendByWhereAndWhy) {
+#ifndef NDEBUG
+    FrameCheck::forget_reports();
+#endif
+    ImDrawList empty(nullptr); // draws nothing, yet has its place among the lists the log counts
+    std::array<ImDrawList*, 4> lists{};
+    constexpr const char* IN_FILTER =
+        "drawing command 1 of list 0 (the toolkit's window \"Filter\") of a frame: ";
+    struct Case {
+        const char* name;
+        Mend kind;
+        const char* where; ///< The first mend of the kind in the frame, the one to be reported.
+        const char* why;   ///< Words that tell the kind from the others.
+        std::function<void(HandMadeFrame&)> spoil; ///< Twice, in all kinds but the whole frame's.
+    };
+    for (const auto& [name, kind, where, why, spoil] : std::initializer_list<Case>{
+             {"a frame of no scale", Mend::UnsoundFrame, "drawing a frame: ", "none of it is drawn",
+              [](auto& f) { f.data().FramebufferScale.y = 0; }},
+             {"lists that are not there", Mend::UnsoundList,
+              "drawing list 2 of a frame: ", "not there",
+              [&](auto& f) {
+                  lists = {&f.list(), &empty, nullptr, nullptr};
+                  f.data().CmdLists = lists.data();
+                  f.data().CmdListsCount = 4;
+              }},
+             {"clip rectangles too far or not a number", Mend::FarClip, IN_FILTER, "clip rectangle",
+              [](auto& f) {
+                  f.command(1).ClipRect.z = 3e9F;
+                  f.command(2).ClipRect.w = NOT_A_NUMBER;
+              }},
+             {"other textures", Mend::OtherTexture, IN_FILTER, "texture",
+              [](auto& f) {
+                  f.command(1).TextureId = OTHER_TEXTURE;
+                  f.command(2).TextureId = OTHER_TEXTURE;
+              }},
+             {"indices, or a first vertex, past the list's", Mend::IndicesPastList, IN_FILTER,
+              "indices or first vertex",
+              [](auto& f) {
+                  f.command(1).IdxOffset = 15;
+                  f.command(2).VtxOffset = 13;
+              }},
+             {"indices of vertices past the list's", Mend::VertexPastList, IN_FILTER,
+              "names a vertex",
+              [](auto& f) {
+                  f.index(8) = 12;
+                  f.index(14) = 99;
+              }},
+         }) {
+        SCOPED_TRACE(name);
+        HandMadeFrame frame(WIDTH, HEIGHT);
+        squares(frame);
+        frame.list()._OwnerName = "Filter";
+        spoil(frame);
+        const Mends made = only(kind);
+        const auto check = [&] { EXPECT_EQ(FrameCheck().check(frame.data()).mends, made); };
+
+        const std::vector<std::string> first = logged(check);
+        if (CHECKED_BUILD) {
+            EXPECT_THAT(first, testing::ElementsAre(testing::AllOf(testing::HasSubstr(where),
+                                                                   testing::HasSubstr(why))));
+        } else {
+            EXPECT_THAT(first, testing::IsEmpty());
+        }
+        EXPECT_THAT(logged(check), testing::IsEmpty()) << "again";
+    }
 }
 
 } // namespace

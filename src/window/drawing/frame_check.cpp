@@ -64,7 +64,7 @@ std::span<ImDrawList* const> lists_of(const ImDrawData& frame) {
 }
 
 /// Even a command without indices starts within its list's buffers, as its first places are taken.
-std::optional<Mend> fault_of_indices(const ImDrawList& list, const ImDrawCmd& command) {
+std::optional<Mend> mend_for_indices(const ImDrawList& list, const ImDrawCmd& command) {
     if (std::int64_t{command.IdxOffset} + command.ElemCount > list.IdxBuffer.Size ||
         std::int64_t{command.VtxOffset} > list.VtxBuffer.Size)
         return Mend::IndicesPastList;
@@ -142,7 +142,7 @@ FrameCheck::Passed FrameCheck::check(const ImDrawData& frame) {
     return passed;
 }
 
-std::optional<Mend> FrameCheck::fault_of(const Placement& placement, const ImDrawList& list,
+std::optional<Mend> FrameCheck::mend_for(const Placement& placement, const ImDrawList& list,
                                          const ImDrawCmd& command) const {
     if (command.UserCallback) return {};
     const ImVec4& clip = command.ClipRect;
@@ -150,7 +150,7 @@ std::optional<Mend> FrameCheck::fault_of(const Placement& placement, const ImDra
         !fits_int_scissor(placement.pixel_of({clip.z, clip.w})))
         return Mend::FarClip;
     if (command.TextureId != fonts_) return Mend::OtherTexture;
-    return fault_of_indices(list, command);
+    return mend_for_indices(list, command);
 }
 
 bool FrameCheck::all_sound(const ImDrawData& frame) const {
@@ -158,7 +158,7 @@ bool FrameCheck::all_sound(const ImDrawData& frame) const {
     for (const ImDrawList* const list : lists_of(frame)) {
         if (!list_is_sound(list)) return false;
         for (const ImDrawCmd& command : list->CmdBuffer)
-            if (fault_of(placement, *list, command)) return false;
+            if (mend_for(placement, *list, command)) return false;
     }
     return true;
 }
@@ -183,9 +183,9 @@ const ImDrawData& FrameCheck::repaired(const ImDrawData& frame, Mends& mends) {
         kept.CmdBuffer.resize(0);
         for (int c = 0; c < list->CmdBuffer.Size; ++c) {
             const ImDrawCmd& command = list->CmdBuffer[c];
-            if (const std::optional<Mend> fault = fault_of(placement, *list, command)) {
-                mends.add(*fault);
-                report(*fault, {.list = l, .command = c, .window = list->_OwnerName});
+            if (const std::optional<Mend> mend = mend_for(placement, *list, command)) {
+                mends.add(*mend);
+                report(*mend, {.list = l, .command = c, .window = list->_OwnerName});
             } else {
                 kept.CmdBuffer.push_back(command);
             }

@@ -9,7 +9,7 @@
 
 namespace tavrin::window {
 
-/// What the check can find wrong in a frame, and mend by leaving it out.
+/// A kind of mend that the check makes, named for what it found wrong in a frame and left out.
 enum class Mend : std::uint8_t {
     UnsoundFrame,    ///< Its own corner, size, scale or lists: none of it is drawn.
     UnsoundList,     ///< A list that is not there, or whose buffers are not the sizes they say.
@@ -86,7 +86,7 @@ public:
 #endif
 
 private:
-    std::optional<Mend> fault_of(const Placement& placement, const ImDrawList& list,
+    std::optional<Mend> mend_for(const Placement& placement, const ImDrawList& list,
                                  const ImDrawCmd& command) const;
     bool all_sound(const ImDrawData& frame) const;
     const ImDrawData& repaired(const ImDrawData& frame, Mends& mends);

@@ -101,9 +101,8 @@ inline PixelArea bounds_of(const Placement& placement, const ImDrawVert& a, cons
         {std::max({a.pos.x, b.pos.x, c.pos.x}), std::max({a.pos.y, b.pos.y, c.pos.y})});
     // A NaN passes through a sum, where the comparisons of `min` and `max` would drop it.
     const float sum = a.pos.x + b.pos.x + c.pos.x + a.pos.y + b.pos.y + c.pos.y;
-    constexpr float REACH = WHOLE_PIXEL_REACH;
-    if (!(sum - sum == 0 && least.x >= -REACH && most.x <= REACH && least.y >= -REACH &&
-          most.y <= REACH))
+    if (!(sum - sum == 0 && least.x >= -WHOLE_PIXEL_REACH && most.x <= WHOLE_PIXEL_REACH &&
+          least.y >= -WHOLE_PIXEL_REACH && most.y <= WHOLE_PIXEL_REACH))
         return within;
     return {std::clamp(floor_of(least.x - MARGIN), within.left, within.right),
             std::clamp(floor_of(least.y - MARGIN), within.top, within.bottom),
