@@ -9,7 +9,7 @@ namespace tavrin::bench {
 struct Activation {
     double first = UNMEASURED;  ///< After the library is loaded: builds the shared tables too.
     double second = UNMEASURED; ///< Of a second instance.
-    double again = UNMEASURED;  ///< Of that instance, as after a change of rate or state.
+    double again = UNMEASURED;  ///< Of that instance at the same rate: the host's reset.
     double megabytes = 0;       ///< What that instance holds.
 };
 
