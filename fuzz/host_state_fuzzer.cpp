@@ -5,6 +5,7 @@
 #include "plugin/tavrin_plugin.h"
 #include "seeds.h"
 #include "support/audio_files.h"
+#include "support/text_reader.h"
 #include "ui_state/ui_state.h"
 
 #include <nlohmann/json.hpp>
@@ -32,14 +33,6 @@ public:
 private:
     Path previous_ = std::filesystem::current_path();
 };
-
-StreamReader reader_of(std::string_view bytes) {
-    return [bytes](std::span<char> buffer) mutable {
-        const std::size_t size = bytes.copy(buffer.data(), buffer.size());
-        bytes.remove_prefix(size);
-        return static_cast<std::int64_t>(size);
-    };
-}
 
 /// Searching the rest of the machine for samples would be slow, and would not repeat elsewhere.
 bool leaves_sandbox(const UiState& ui) {
@@ -72,7 +65,7 @@ void play_block(TavrinPlugin& plugin, std::span<const Event> events) {
 } // namespace
 
 void run(std::string_view input) {
-    const Result<HostState> state = read_state(reader_of(input));
+    const Result<HostState> state = read_state(test::text_reader(input));
     if (!state) return;
     const UiState ui = UiState::from_json(state->ui_state.value_or(""));
     require(UiState::from_json(ui.to_json()) == ui, "the editor's state reads back");
@@ -82,11 +75,11 @@ void run(std::string_view input) {
     if (!path_exists("set.sfz")) write_files();
 
     TavrinPlugin plugin([](ParamId) {});
-    require(plugin.load_state(reader_of(input)), "a sound state is taken");
+    require(plugin.load_state(test::text_reader(input)), "a sound state is taken");
     require(plugin.initialize(rate_for(input)), "activation succeeds");
     perform([&](std::span<const Event> events) { play_block(plugin, events); });
 
-    const HostState saved = read_state(reader_of(save(plugin))).value();
+    const HostState saved = read_state(test::text_reader(save(plugin))).value();
     require(saved.params == plugin.params().save().params, "the saved values read back");
 }
 

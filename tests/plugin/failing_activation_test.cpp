@@ -3,6 +3,7 @@
 #include "plugin/tavrin_plugin.h"
 #include "support/audio_files.h"
 #include "support/sandbox.h"
+#include "support/text_reader.h"
 #include "ui_state/ui_state.h"
 
 #include <gtest/gtest.h>
@@ -24,14 +25,6 @@ std::string state_with_files(const test::Sandbox& sandbox) {
     return state.dump();
 }
 
-bool load(TavrinPlugin& plugin, std::string_view text) {
-    return plugin.load_state([&](std::span<char> bytes) {
-        const std::size_t count = text.copy(bytes.data(), bytes.size());
-        text.remove_prefix(count);
-        return static_cast<std::int64_t>(count);
-    });
-}
-
 bool has_its_files(TavrinPlugin& plugin) {
     return plugin.shared().scale.get() && plugin.shared().custom_tables[0].get();
 }
@@ -46,16 +39,16 @@ bool plays(TavrinPlugin& plugin) {
     return std::ranges::max(left) > 0;
 }
 
-// Memory may run out anywhere in an activation. Whatever allocation fails, the activation says so,
-// and the next one, at the same rate, must build the engine and restore the files again rather
-// than reset what the failure left half made.
+// Memory may run out anywhere in an activation. Where that makes it fail, the next one at the same
+// rate must build the engine and restore the files again, rather than reset what was left half
+// made.
 TEST(FailingActivation, LeavesTheNextToBuildTheWholeEngine) {
     const test::Sandbox sandbox;
     const std::string state = state_with_files(sandbox);
     std::size_t failures = 0;
     for (std::size_t count = 0;; ++count) {
         TavrinPlugin plugin([](ParamId) {});
-        ASSERT_TRUE(load(plugin, state));
+        ASSERT_TRUE(plugin.load_state(test::text_reader(state)));
         bool activated = false;
         {
             const test::FailingAllocation failing(count);

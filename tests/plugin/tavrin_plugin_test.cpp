@@ -3,6 +3,7 @@
 #include "plugin/audio_block.h"
 #include "plugin/host_params.h"
 #include "support/sandbox.h"
+#include "support/text_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,7 @@ namespace {
 
 class Instance : public testing::Test {
 protected:
-    bool load(std::string_view text) {
-        return plugin.load_state([&](std::span<char> bytes) {
-            const std::size_t count = text.copy(bytes.data(), bytes.size());
-            text.remove_prefix(count);
-            return static_cast<std::int64_t>(count);
-        });
-    }
+    bool load(std::string_view text) { return plugin.load_state(test::text_reader(text)); }
 
     /// Renders a block with the events at its start, and returns the left channel's peak.
     float render(std::size_t frames, const std::vector<Event>& events = {}) {
